@@ -1,0 +1,7 @@
+#include "engine/anim/AnimTypes.h"
+
+namespace eng {
+
+void RegisterAnimTypes() {}
+
+} // namespace eng

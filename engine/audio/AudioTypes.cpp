@@ -1,0 +1,7 @@
+#include "engine/audio/AudioTypes.h"
+
+namespace eng {
+
+void RegisterAudioTypes() {}
+
+} // namespace eng

@@ -1,0 +1,7 @@
+#include "engine/camera/CameraTypes.h"
+
+namespace eng {
+
+void RegisterCameraTypes() {}
+
+} // namespace eng

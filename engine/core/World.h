@@ -1,0 +1,218 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Module.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+// One entry of the build list: a scene by index and name, and how to build its objects.
+struct SceneEntry {
+    std::string name;
+    std::function<bool(World&, Scene&)> build;   // false: the scene could not be built (already logged)
+};
+
+// An asynchronous scene load; done once the scene's objects exist and their created hooks have run.
+struct AsyncLoad {
+    bool isDone = false;
+    bool failed = false;
+    float progress = 0.f;
+};
+
+// The world owns the scenes and their objects, the clocks, the scheduler and the engine modules.
+// One world is current at a time (the latest one created); handles resolve against it.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    [[nodiscard]] static World* Current();
+
+    // frame
+    void Step(float realDeltaSeconds);   // one whole frame
+    [[nodiscard]] Time& time() { return time_; }
+    [[nodiscard]] const Time& time() const { return time_; }
+    [[nodiscard]] bool InFrame() const { return inFrame_; }
+    [[nodiscard]] Scheduler& scheduler() { return *scheduler_; }
+
+    // objects
+    ObjectRef CreateObject(std::string name, Transform* parent = nullptr);
+    void Destroy(ObjectRef object, float delaySeconds = 0.f);   // deferred to the end of the frame
+    void Destroy(Component* component);                         // a single component, end of frame
+    ObjectRef Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    ObjectRef Instantiate(const Prefab& prefab, vec3 position, quat rotation, Transform* parent = nullptr);
+    ObjectRef Instantiate(ObjectRef original, vec3 position, quat rotation, Transform* parent = nullptr);
+    ObjectRef Instantiate(ObjectRef original, Transform* parent = nullptr);
+    void DontDestroyOnLoad(ObjectRef object);   // moves its root to the persistent scene
+
+    // lookup (active objects only unless asked)
+    [[nodiscard]] ObjectRef Find(std::string_view nameOrPath) const;
+    [[nodiscard]] ObjectRef FindWithTag(std::string_view tag) const;
+    [[nodiscard]] std::vector<ObjectRef> FindAllWithTag(std::string_view tag) const;
+    template <class T> [[nodiscard]] Ref<T> FindObjectOfType(bool includeInactive = false) const;
+    template <class T> [[nodiscard]] std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) const;
+    void ForEachObject(const std::function<void(GameObject&)>& f) const;  // scene order, persistent last
+    [[nodiscard]] GameObject* Resolve(HandleId id) const;
+    [[nodiscard]] Component* ResolveComponent(HandleId id) const;
+    [[nodiscard]] size_t ObjectCount() const { return liveObjects_; }
+
+    // scenes
+    void SetBuildList(std::vector<SceneEntry> entries);
+    [[nodiscard]] int BuildListSize() const { return int(buildList_.size()); }
+    [[nodiscard]] int BuildIndexOf(std::string_view name) const;   // -1 when unknown
+    [[nodiscard]] const std::string& SceneNameAt(int index) const;
+    bool LoadScene(int buildIndex);     // during a frame: at the end of the frame; otherwise now
+    bool LoadScene(std::string_view name);
+    std::shared_ptr<const AsyncLoad> LoadSceneAsync(int buildIndex);   // nullptr for an unknown scene
+    std::shared_ptr<const AsyncLoad> LoadSceneAsync(std::string_view name);
+    bool ReloadScene();
+    [[nodiscard]] Scene& ActiveScene() { return *active_; }
+    [[nodiscard]] const Scene& ActiveScene() const { return *active_; }
+    [[nodiscard]] Scene& PersistentScene() { return *persistent_; }
+    [[nodiscard]] int ActiveSceneBuildIndex() const { return active_->BuildIndex(); }
+    Event<Scene&> OnSceneLoaded;        // after the created and enabled hooks of the new scene
+
+    // modules: created on first use, in that order; each runs at every phase
+    template <class M> M& GetModule();
+    template <class M> [[nodiscard]] M* FindModule() const;
+
+    // work posted from any thread, run on the main thread at the start of the next frame
+    void Post(std::function<void()> work);
+
+    // application
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    void RequestQuit() { quitRequested_ = true; }
+    [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
+
+    // a JSON picture of every live object and every registered field (the --dump output)
+    [[nodiscard]] nlohmann::ordered_json Dump() const;
+
+    // Runs the created and enabled hooks of a freshly built tree (scene loading and Instantiate use it).
+    void Awaken(GameObject& root);
+    [[nodiscard]] int BuildDepth() const { return awakening_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class ObjectBuilder;
+
+    struct ObjectSlot {
+        std::unique_ptr<GameObject> object;
+        uint32_t generation = 0;
+    };
+    struct ComponentSlot {
+        Component* component = nullptr;
+        uint32_t generation = 0;
+    };
+    GameObject* NewObject(std::string name, Scene* scene, Transform* parent);
+    Component* AttachComponent(GameObject& object, std::unique_ptr<Component> c, const struct TypeInfo* type);
+
+    template <class F> void RunHook(F&& call, bool startedOnly);
+    void RunStarts();
+    void RunFixedSteps();
+    void ProcessDestroys();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& c);
+    void ApplyPendingLoad();
+    bool BuildScene(int buildIndex);
+    void UnloadActiveScene();
+
+    // activation: called when an object's active-in-hierarchy state may have changed
+    void Activate(GameObject& object);
+    void Deactivate(GameObject& object);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void RefreshActiveCache(GameObject& object);
+    void SweepDead();
+    static bool HookOrder(const Component* a, const Component* b);
+    void HierarchyChanged(GameObject& object, bool wasActiveInHierarchy);
+    void MoveToScene(GameObject& object, Scene* scene);
+    void AwakenTree(GameObject& object);
+    void DeactivateTree(GameObject& object);
+
+    Time time_;
+    double fixedAccumulator_ = 0.0;
+    bool inFrame_ = false;
+    int awakening_ = 0;           // > 0 while created hooks run outside a frame: loads wait for a frame end
+    bool tearingDown_ = false;
+    bool quitRequested_ = false;
+    World* previous_ = nullptr;
+
+    std::vector<ObjectSlot> objects_;
+    std::vector<uint32_t> freeObjects_;
+    std::vector<ComponentSlot> components_;
+    std::vector<uint32_t> freeComponents_;
+    size_t liveObjects_ = 0;
+    uint64_t nextSequence_ = 1;
+
+    std::vector<Component*> ordered_;      // every live component in hook order: (type order, creation)
+    std::vector<Component*> scratch_;
+    std::vector<Component*> pendingStart_;
+    std::vector<HandleId> destroyQueue_;   // objects marked for destroy (timed ones too)
+    std::vector<HandleId> componentDestroyQueue_;
+    std::vector<std::unique_ptr<Component>> graveyard_;      // torn down, freed at the next sweep
+    std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<SceneEntry> buildList_;
+    int pendingLoad_ = -1;
+    std::vector<std::shared_ptr<AsyncLoad>> pendingAsync_;
+
+    std::unique_ptr<Scheduler> scheduler_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<Module>>> modules_;
+
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+};
+
+template <class M> M& World::GetModule() {
+    for (auto& [type, m] : modules_)
+        if (type == std::type_index(typeid(M))) return static_cast<M&>(*m);
+    auto owned = std::make_unique<M>(*this);
+    M& ref = *owned;
+    modules_.emplace_back(std::type_index(typeid(M)), std::move(owned));
+    return ref;
+}
+
+template <class M> M* World::FindModule() const {
+    for (auto& [type, m] : modules_)
+        if (type == std::type_index(typeid(M))) return static_cast<M*>(m.get());
+    return nullptr;
+}
+
+template <class T> Ref<T> World::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : ordered_)
+        if (auto* t = dynamic_cast<T*>(c))
+            if (!c->destroyed_ && (includeInactive || c->gameObject().ActiveInHierarchy())) return Ref<T>(t);
+    return {};
+}
+
+template <class T> std::vector<Ref<T>> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<Ref<T>> out;
+    for (Component* c : ordered_)
+        if (auto* t = dynamic_cast<T*>(c))
+            if (!c->destroyed_ && (includeInactive || c->gameObject().ActiveInHierarchy())) out.emplace_back(t);
+    return out;
+}
+
+} // namespace eng

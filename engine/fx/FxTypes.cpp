@@ -1,0 +1,7 @@
+#include "engine/fx/FxTypes.h"
+
+namespace eng {
+
+void RegisterFxTypes() {}
+
+} // namespace eng

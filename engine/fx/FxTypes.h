@@ -1,0 +1,8 @@
+#pragma once
+
+namespace eng {
+
+// Registers this module's component types and content kinds. Called once before content loads; safe again.
+void RegisterFxTypes();
+
+} // namespace eng

@@ -1,0 +1,7 @@
+#include "engine/input/InputTypes.h"
+
+namespace eng {
+
+void RegisterInputTypes() {}
+
+} // namespace eng

@@ -1,0 +1,7 @@
+#include "engine/nav/NavTypes.h"
+
+namespace eng {
+
+void RegisterNavTypes() {}
+
+} // namespace eng

@@ -1,0 +1,7 @@
+#include "engine/physics/PhysicsTypes.h"
+
+namespace eng {
+
+void RegisterPhysicsTypes() {}
+
+} // namespace eng

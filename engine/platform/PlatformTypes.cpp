@@ -1,0 +1,7 @@
+#include "engine/platform/PlatformTypes.h"
+
+namespace eng {
+
+void RegisterPlatformTypes() {}
+
+} // namespace eng

@@ -1,0 +1,7 @@
+#include "engine/services/ServicesTypes.h"
+
+namespace eng {
+
+void RegisterServicesTypes() {}
+
+} // namespace eng

@@ -1,0 +1,7 @@
+#include "engine/ui/UiTypes.h"
+
+namespace eng {
+
+void RegisterUiTypes() {}
+
+} // namespace eng
