@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace eng {
+
+// The game's typed key-value store: ints, floats and strings under literal keys, kept in memory and
+// written to one file only by Save (the app also saves at a clean exit). A key holds one type at a time.
+//
+// File: a JSON object, one key per line in sorted (byte) order so saves diff cleanly, each value tagged
+// with its type: {"Coin": {"int": 500}, "Volume": {"float": 0.8}, "Name": {"string": "Bo"}}.
+// Non-finite floats are written as the strings "NaN", "Infinity", "-Infinity".
+// A file that cannot be read or is not exactly this shape is kept aside (prefs.json.corrupt) and the
+// game starts from defaults; until it has been moved, Save refuses to write over it.
+class Preferences {
+public:
+    enum class LoadOutcome { Loaded, Missing, Corrupt };
+
+    // Loads the file at once. An empty path gives a store that lives in memory and cannot save.
+    explicit Preferences(std::filesystem::path file);
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    // The game's store on prefs.json in DataFolder, created on first use (set the data folder before).
+    static Preferences& Shared();
+    // Drops the shared store without saving and opens prefs.json of the current data folder afresh
+    // (after DataFolder::Set; tests use it to start each case from what is on disk).
+    static Preferences& ReopenShared();
+
+    // reads: a missing key or one of another type gives the default, silently (the game probes a lot)
+    [[nodiscard]] int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.f) const;
+    [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    [[nodiscard]] bool HasKey(std::string_view key) const;
+
+    // writes: memory only until Save. Keys and strings must be UTF-8; others are refused with an error.
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // file
+    bool Save();                      // atomic; false (and logged) leaves the old file and Dirty() set
+    LoadOutcome Load();               // replaces everything in memory with the file's contents
+    [[nodiscard]] bool Dirty() const;               // changed since the last load or successful save
+    [[nodiscard]] bool LastSaveOk() const;          // true until a Save fails
+    [[nodiscard]] LoadOutcome LastLoad() const;
+    [[nodiscard]] const std::filesystem::path& File() const { return file; }
+
+private:
+    using Value = std::variant<int32_t, float, std::string>;
+    void Put(std::string_view key, Value value);
+    LoadOutcome LoadLocked();
+    bool KeepBadFileAsideLocked();
+
+    const std::filesystem::path file;
+    mutable std::mutex mutex;
+    std::map<std::string, Value, std::less<>> values;
+    bool dirty = false;
+    bool lastSaveOk = true;
+    bool badFileInPlace = false;   // a corrupt file is still at the path and must not be overwritten
+    LoadOutcome lastLoad = LoadOutcome::Missing;
+};
+
+} // namespace eng

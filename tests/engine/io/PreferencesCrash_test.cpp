@@ -1,0 +1,97 @@
+#include "engine/io/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "tests/engine/io/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace eng {
+namespace {
+
+constexpr int kMaxKeys = 50;   // then the writer deletes all and starts over, so deletes get killed too
+constexpr int kRounds = 20;
+
+std::string KeyName(int i) { return "k" + std::to_string(i); }
+std::string KeyValue(int i) { return "value of key " + std::to_string(i) + " \xF0\x9F\x8E\xA1"; }
+
+// The child: grows the store one key per save, as fast as it can, until killed.
+[[noreturn]] void RunWriter(const std::filesystem::path& file) {
+    Log::SetQuiet(true);
+    Preferences prefs(file);
+    if (prefs.LastLoad() == Preferences::LoadOutcome::Corrupt) ::_exit(3);
+    int n = prefs.GetInt("n");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);   // if the parent is gone
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (n == kMaxKeys) {
+            prefs.DeleteAll();
+            n = 0;
+        }
+        prefs.SetString(KeyName(n), KeyValue(n));
+        ++n;
+        prefs.SetInt("n", n);
+        prefs.SetFloat("half", float(n) * 0.5f);
+        if (!prefs.Save()) ::_exit(2);
+    }
+    ::_exit(0);
+}
+
+// A complete snapshot: n keys k0..k{n-1}, none beyond (deleted ones stay deleted), and the float saved with them.
+testing::AssertionResult IsSnapshot(const Preferences& prefs, int n) {
+    if (n < 1 || n > kMaxKeys) return testing::AssertionFailure() << "n = " << n;
+    for (int i = 0; i < n; ++i)
+        if (prefs.GetString(KeyName(i)) != KeyValue(i)) return testing::AssertionFailure() << KeyName(i) << " of n = " << n;
+    for (int i = n; i < kMaxKeys; ++i)
+        if (prefs.HasKey(KeyName(i))) return testing::AssertionFailure() << KeyName(i) << " from another save, n = " << n;
+    if (prefs.GetFloat("half") != float(n) * 0.5f) return testing::AssertionFailure() << "half of n = " << n;
+    return testing::AssertionSuccess();
+}
+
+TEST(PreferencesCrash, KillDuringSavesAlwaysLeavesAWholeSnapshot) {
+    test::TempFolder temp;
+    const auto file = temp / "prefs.json";
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+    bool everSaved = false;
+    int roundsWithProgress = 0;
+    int previous = 0;
+
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) RunWriter(file);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "writer stopped by itself, exit code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+
+        LogCapture log;
+        Preferences prefs(file);
+        for (const auto& name : temp.Entries()) ASSERT_EQ(name.find(".corrupt"), std::string::npos) << name;
+        ASSERT_NE(prefs.LastLoad(), Preferences::LoadOutcome::Corrupt);
+        if (prefs.LastLoad() == Preferences::LoadOutcome::Missing) {
+            ASSERT_FALSE(everSaved) << "the file vanished";
+            continue;
+        }
+        everSaved = true;
+        const int n = prefs.GetInt("n");
+        ASSERT_TRUE(IsSnapshot(prefs, n));
+        EXPECT_FALSE(log.HasErrors());
+        if (n != previous) ++roundsWithProgress;
+        previous = n;
+    }
+    // Without real saves between the kills this test would prove nothing.
+    EXPECT_GE(roundsWithProgress, kRounds / 2);
+}
+
+} // namespace
+} // namespace eng
