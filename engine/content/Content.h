@@ -35,7 +35,8 @@ struct ProjectSettings {
     // collides[a] has bit b set when layers a and b collide; all collide unless the file says otherwise.
     std::array<uint32_t, 32> collides{};
     std::vector<AxisSettings> axes;
-    std::vector<std::pair<std::string, std::string>> buildList;   // scene name, file under scenes/
+    std::vector<std::pair<std::string, std::string>> buildList;   // scene name, file under scenes/ ("" = not built yet)
+    std::vector<std::pair<std::string, std::string>> extraScenes; // loadable by name; index 1000 + position
     int targetFrameRate = 60;
     [[nodiscard]] bool LayersCollide(int a, int b) const;
     [[nodiscard]] bool HasTag(std::string_view tag) const;
@@ -57,6 +58,7 @@ public:
 
     // The build list for World::SetBuildList: each entry builds its scene file.
     [[nodiscard]] static std::vector<SceneEntry> BuildList();
+    [[nodiscard]] static std::vector<SceneEntry> ExtraScenes();
     // Builds the objects of one scene file into the scene (no hooks); problems are logged.
     static bool BuildSceneFile(World& world, Scene& scene, const std::filesystem::path& file,
                                std::vector<std::string>* problems = nullptr);

@@ -573,24 +573,47 @@ std::vector<ObjectRef> World::FindAllWithTag(std::string_view tag) const {
 
 // ---------------- scenes ----------------
 
-void World::SetBuildList(std::vector<SceneEntry> entries) { buildList_ = std::move(entries); }
+void World::SetBuildList(std::vector<SceneEntry> entries, std::vector<SceneEntry> extras) {
+    buildList_ = std::move(entries);
+    extraScenes_ = std::move(extras);
+}
+
+const SceneEntry* World::EntryAt(int index) const {
+    if (index >= 0 && index < int(buildList_.size())) return &buildList_[size_t(index)];
+    if (index >= kFirstExtraScene && index - kFirstExtraScene < int(extraScenes_.size()))
+        return &extraScenes_[size_t(index - kFirstExtraScene)];
+    return nullptr;
+}
 
 int World::BuildIndexOf(std::string_view name) const {
     for (size_t i = 0; i < buildList_.size(); ++i)
         if (buildList_[i].name == name) return int(i);
+    for (size_t i = 0; i < extraScenes_.size(); ++i)
+        if (extraScenes_[i].name == name) return kFirstExtraScene + int(i);
     return -1;
 }
 
 const std::string& World::SceneNameAt(int index) const {
     static const std::string none;
-    return index >= 0 && index < int(buildList_.size()) ? buildList_[size_t(index)].name : none;
+    const SceneEntry* e = EntryAt(index);
+    return e ? e->name : none;
 }
 
-bool World::LoadScene(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= int(buildList_.size())) {
+bool World::SceneAvailable(int buildIndex) const {
+    const SceneEntry* e = EntryAt(buildIndex);
+    if (!e) {
         Log::Error("Scene with build index ", buildIndex, " is not in the build list");
         return false;
     }
+    if (!e->build) {
+        Log::Error("Scene ", buildIndex, " \"", e->name, "\" is not built yet");
+        return false;
+    }
+    return true;
+}
+
+bool World::LoadScene(int buildIndex) {
+    if (!SceneAvailable(buildIndex)) return false;
     if (inFrame_ || awakening_ > 0) {
         pendingLoad_ = buildIndex;
         return true;
@@ -608,10 +631,7 @@ bool World::LoadScene(std::string_view name) {
 }
 
 std::shared_ptr<const AsyncLoad> World::LoadSceneAsync(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= int(buildList_.size())) {
-        Log::Error("Scene with build index ", buildIndex, " is not in the build list");
-        return nullptr;
-    }
+    if (!SceneAvailable(buildIndex)) return nullptr;
     auto op = std::make_shared<AsyncLoad>();
     pendingLoad_ = buildIndex;
     pendingAsync_.push_back(op);
@@ -665,11 +685,11 @@ void World::UnloadActiveScene() {
 }
 
 bool World::BuildScene(int buildIndex) {
-    const SceneEntry& entry = buildList_[size_t(buildIndex)];
+    const SceneEntry entry = *EntryAt(buildIndex);   // a copy: a hook may replace the build list
     UnloadActiveScene();
     active_ = std::make_unique<Scene>(entry.name, buildIndex);
     ++awakening_;
-    bool ok = entry.build ? entry.build(*this, *active_) : true;
+    bool ok = entry.build(*this, *active_);
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i].second->SceneObjectsCreated(*active_);
     auto roots = active_->roots_;
     for (Transform* r : roots)

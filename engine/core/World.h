@@ -24,7 +24,9 @@ namespace eng {
 // One entry of the build list: a scene by index and name, and how to build its objects.
 struct SceneEntry {
     std::string name;
-    std::function<bool(World&, Scene&)> build;   // false: the scene could not be built (already logged)
+    // Builds the scene's objects (no hooks); false when it could not (already logged). An entry without a
+    // build function is a scene that does not exist yet: loading it is refused like an unknown one.
+    std::function<bool(World&, Scene&)> build;
 };
 
 // An asynchronous scene load; done once the scene's objects exist and their created hooks have run.
@@ -74,7 +76,10 @@ public:
     [[nodiscard]] size_t ObjectCount() const { return liveObjects_; }
 
     // scenes
-    void SetBuildList(std::vector<SceneEntry> entries);
+    // The build list: scenes 0..n-1. Extra scenes (tests, tools) are loadable too, by name or by their
+    // index, which counts from kFirstExtraScene.
+    void SetBuildList(std::vector<SceneEntry> entries, std::vector<SceneEntry> extras = {});
+    static constexpr int kFirstExtraScene = 1000;
     [[nodiscard]] int BuildListSize() const { return int(buildList_.size()); }
     [[nodiscard]] int BuildIndexOf(std::string_view name) const;   // -1 when unknown
     [[nodiscard]] const std::string& SceneNameAt(int index) const;
@@ -133,6 +138,7 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
     void ApplyPendingLoad();
+    bool SceneAvailable(int buildIndex) const;
     bool BuildScene(int buildIndex);
     void UnloadActiveScene();
 
@@ -175,6 +181,8 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<SceneEntry> buildList_;
+    std::vector<SceneEntry> extraScenes_;
+    const SceneEntry* EntryAt(int buildIndex) const;
     int pendingLoad_ = -1;
     std::vector<std::shared_ptr<AsyncLoad>> pendingAsync_;
 

@@ -1,0 +1,148 @@
+#include "engine/app/App.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+#include "engine/anim/AnimTypes.h"
+#include "engine/app/CommandLine.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/fx/FxTypes.h"
+#include "engine/input/InputTypes.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/JsonFile.h"
+#include "engine/io/Preferences.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/PlatformTypes.h"
+#include "engine/services/ServicesTypes.h"
+#include "engine/tween/TweenTypes.h"
+#include "engine/ui/UiTypes.h"
+
+namespace eng {
+
+namespace {
+std::atomic<bool> gStopRequested{false};
+extern "C" void OnStopSignal(int) { gStopRequested = true; }
+} // namespace
+
+void App::RegisterEngineTypes() {
+    RegisterPlatformTypes();
+    RegisterInputTypes();
+    RegisterPhysicsTypes();
+    RegisterNavTypes();
+    RegisterAnimTypes();
+    RegisterAudioTypes();
+    RegisterFxTypes();
+    RegisterCameraTypes();
+    RegisterUiTypes();
+    RegisterTweenTypes();
+    RegisterServicesTypes();
+}
+
+void App::PrepareWorld(World& world) {
+    world.SetBuildList(Content::BuildList(), Content::ExtraScenes());
+}
+
+int App::RunHeadless(World& world, const CommandLine& options) {
+    while (!gStopRequested && !world.QuitRequested()) {
+        if (options.frames >= 0 && world.time().frameCount >= options.frames) break;
+        if (options.seconds >= 0 && world.time().unscaledTime + 1e-9 >= options.seconds) break;
+        world.Step(options.fixedDt);
+    }
+    return 0;
+}
+
+int App::Main(int argc, char** argv, const GameHooks& hooks) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = CommandLine::Parse(args, error);
+    if (!parsed) {
+        std::cerr << "wheelhero: " << error << "\n" << CommandLine::Usage();
+        return 2;
+    }
+    const CommandLine& options = *parsed;
+    if (options.help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    if (!options.log.empty() && !Log::OpenFile(options.log)) {
+        std::cerr << "wheelhero: cannot write the log file " << options.log << "\n";
+        return 2;
+    }
+
+    RegisterEngineTypes();
+    if (hooks.registerTypes) hooks.registerTypes();
+    std::string contentDir = options.contentDir.empty() ? hooks.defaultContentDir : options.contentDir;
+
+    if (options.checkContent) {
+        std::vector<std::string> problems;
+        bool ok = Content::Check(contentDir, problems);
+        for (auto& p : problems) std::cerr << p << "\n";
+        std::cout << (ok ? "content check passed" : "content check failed: " + std::to_string(problems.size()) + " problem(s)")
+                  << "\n";
+        return ok ? 0 : 1;
+    }
+    if (!options.headless) {
+        if (!options.screenshot.empty()) {
+            std::cerr << "wheelhero: this build has no window yet; --screenshot needs the window\n";
+            return 2;
+        }
+        std::cerr << "wheelhero: this build has no window yet; run with --headless\n";
+        return 1;
+    }
+    if (!options.screenshot.empty()) {
+        std::cerr << "wheelhero: screenshots need the window; drop --headless to take one\n";
+        return 2;
+    }
+
+    if (!DataFolder::Set(DataFolder::Resolve(options.dataDir))) {
+        std::cerr << "wheelhero: no usable data folder (use --data-dir)\n";
+        return 1;
+    }
+    Log::Info("Data folder: ", DataFolder::Path().string());
+    if (!Content::Load(contentDir)) Log::Warning("Content loaded with problems (see above); run --check-content");
+    Random::Seed(options.seed.value_or(0));
+    Preferences::Shared();
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    int code = 0;
+    {
+        World world;
+        PrepareWorld(world);
+        int start = 0;
+        if (!options.scene.empty()) {
+            long index = -1;
+            char* end = nullptr;
+            index = std::strtol(options.scene.c_str(), &end, 10);
+            if (end && *end == '\0' && !options.scene.empty()) start = int(index);
+            else start = world.BuildIndexOf(options.scene);
+            if (start < 0) {
+                std::cerr << "wheelhero: no scene \"" << options.scene << "\" in the build list\n";
+                return 2;
+            }
+        }
+        if (!world.LoadScene(start)) {
+            std::cerr << "wheelhero: cannot load scene " << start << "\n";
+            return 1;
+        }
+        code = RunHeadless(world, options);
+        world.SendApplicationQuit();
+        if (!options.dump.empty()) {
+            if (JsonFile::Write(options.dump, world.Dump(), 2)) Log::Info("Wrote ", options.dump);
+            else code = 1;
+        }
+    }
+    if (!Preferences::Shared().Save()) Log::Error("Could not save preferences");
+    return code;
+}
+
+} // namespace eng

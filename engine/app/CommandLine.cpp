@@ -1,0 +1,106 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace eng {
+
+namespace {
+template <class T> bool ParseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char* end = nullptr;
+        double v = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0') return false;
+        out = T(v);
+        return true;
+    } else {
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && ptr == text.data() + text.size();
+    }
+}
+} // namespace
+
+std::string CommandLine::Usage() {
+    return "usage: wheelhero [options]\n"
+           "  --headless          run without a window, at a fixed step per frame\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of real (or, headless, simulated) time\n"
+           "  --fixed-dt S        seconds per headless frame (default 0.016667)\n"
+           "  --scene N|NAME      start in this scene instead of build index 0\n"
+           "  --data-dir DIR      where preferences, saves and analytics go\n"
+           "  --content DIR       the content folder (default: the one built with the game)\n"
+           "  --seed N            fix the random sequence\n"
+           "  --script FILE       feed timed input events from FILE\n"
+           "  --dump FILE         write every live object and its fields as JSON at the end\n"
+           "  --log FILE          also write the log to FILE\n"
+           "  --screenshot FILE   write the last frame as PNG (window only)\n"
+           "  --offline           the network check reports no connection\n"
+           "  --check-content     check every scene and template, then exit\n"
+           "  --help              this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine c;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::string value;
+        bool hasInline = false;
+        if (auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+            hasInline = true;
+        }
+        auto takeValue = [&](std::string& out) {
+            if (hasInline) {
+                out = value;
+                return true;
+            }
+            if (i + 1 >= args.size()) {
+                error = flag + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto flagOnly = [&] {
+            if (hasInline) error = flag + " takes no value";
+            return !hasInline;
+        };
+        std::string v;
+        if (flag == "--headless") { if (!flagOnly()) return std::nullopt; c.headless = true; }
+        else if (flag == "--check-content") { if (!flagOnly()) return std::nullopt; c.checkContent = true; }
+        else if (flag == "--offline") { if (!flagOnly()) return std::nullopt; c.offline = true; }
+        else if (flag == "--help" || flag == "-h") { c.help = true; }
+        else if (flag == "--frames") {
+            if (!takeValue(v)) return std::nullopt;
+            if (!ParseNumber(v, c.frames) || c.frames < 0) { error = "--frames needs a whole number >= 0"; return std::nullopt; }
+        } else if (flag == "--seconds") {
+            if (!takeValue(v)) return std::nullopt;
+            if (!ParseNumber(v, c.seconds) || c.seconds < 0) { error = "--seconds needs a number >= 0"; return std::nullopt; }
+        } else if (flag == "--fixed-dt") {
+            if (!takeValue(v)) return std::nullopt;
+            if (!ParseNumber(v, c.fixedDt) || !(c.fixedDt > 0.f) || c.fixedDt > 1.f) {
+                error = "--fixed-dt needs seconds between 0 and 1";
+                return std::nullopt;
+            }
+        } else if (flag == "--seed") {
+            if (!takeValue(v)) return std::nullopt;
+            uint64_t s = 0;
+            if (!ParseNumber(v, s)) { error = "--seed needs a whole number"; return std::nullopt; }
+            c.seed = s;
+        } else if (flag == "--scene") { if (!takeValue(c.scene)) return std::nullopt; }
+        else if (flag == "--data-dir") { if (!takeValue(c.dataDir)) return std::nullopt; }
+        else if (flag == "--content") { if (!takeValue(c.contentDir)) return std::nullopt; }
+        else if (flag == "--script") { if (!takeValue(c.script)) return std::nullopt; }
+        else if (flag == "--dump") { if (!takeValue(c.dump)) return std::nullopt; }
+        else if (flag == "--log") { if (!takeValue(c.log)) return std::nullopt; }
+        else if (flag == "--screenshot") { if (!takeValue(c.screenshot)) return std::nullopt; }
+        else {
+            error = "unknown option " + args[i];
+            return std::nullopt;
+        }
+    }
+    return c;
+}
+
+} // namespace eng
