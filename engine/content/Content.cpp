@@ -252,7 +252,7 @@ bool Content::BuildSceneJson(World& world, Scene& scene, const Json& j, const st
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
         std::string msg = file + ": a scene is {\"objects\": [...]}";
         if (problems) problems->push_back(msg);
-        Log::Error(msg);
+        else Log::Error(msg);
         return false;
     }
     for (auto& o : j["objects"]) builder.BuildObject(o, nullptr);
@@ -268,8 +268,8 @@ bool Content::BuildSceneJson(World& world, Scene& scene, const Json& j, const st
         walk(r);
     }
     for (auto& e : errors) {
-        Log::Error(e);
         if (problems) problems->push_back(e);
+        else Log::Error(e);
         ok = false;
     }
     return ok;
@@ -327,7 +327,6 @@ bool Content::Check(const fs::path& root, std::vector<std::string>& problems) {
         std::vector<std::string> sceneProblems;
         {
             // Built into a scratch scene of a scratch world; no hook runs.
-            LogCapture quiet;
             BuildSceneJson(world, world.ActiveScene(), r.value, path.string(), &sceneProblems);
         }
         problems.insert(problems.end(), sceneProblems.begin(), sceneProblems.end());
