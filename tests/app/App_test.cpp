@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Run(const std::string& args) {
+int RunGame(const std::string& args) {
     std::string cmd = std::string(WHEELHERO_BINARY) + " " + args + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -31,13 +31,13 @@ TEST(AppTest, BadCommandLinesExitWithUsage) {
         {"--headless --screenshot /tmp/x.png --frames 1", 2}, {"--help", 0},
         {"--headless --frames 1 --scene NoSuchScene", 2},
     };
-    for (auto& c : cases) EXPECT_EQ(Run(c.args), c.code) << c.args;
+    for (auto& c : cases) EXPECT_EQ(RunGame(c.args), c.code) << c.args;
 }
 
 TEST(AppTest, HeadlessRunDumpsTheWorldAndSavesPreferences) {
     fs::path dir = TempDir("dump");
     fs::path dump = dir / "out.json";
-    ASSERT_EQ(Run("--headless --frames 60 --data-dir " + (dir / "data").string() + " --dump " + dump.string()), 0);
+    ASSERT_EQ(RunGame("--headless --frames 60 --data-dir " + (dir / "data").string() + " --dump " + dump.string()), 0);
     std::ifstream in(dump);
     nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(j.is_discarded());
@@ -53,8 +53,8 @@ TEST(AppTest, HeadlessRunDumpsTheWorldAndSavesPreferences) {
 }
 
 TEST(AppTest, ContentCheckPassesOnTheGameAndFailsOnABrokenFolder) {
-    EXPECT_EQ(Run("--check-content"), 0);
-    EXPECT_EQ(Run("--check-content --content " + std::string(WHEELHERO_TEST_FIXTURES) + "/content/broken"), 1);
+    EXPECT_EQ(RunGame("--check-content"), 0);
+    EXPECT_EQ(RunGame("--check-content --content " + std::string(WHEELHERO_TEST_FIXTURES) + "/content/broken"), 1);
 }
 
 } // namespace
