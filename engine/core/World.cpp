@@ -125,8 +125,10 @@ Component* World::AttachComponent(GameObject& object, std::unique_ptr<Component>
     raw->type_ = type ? type : TypeRegistry::Global().FindFor(*raw);
     raw->order_ = raw->type_ ? raw->type_->order : 0;
     raw->sequence_ = nextSequence_++;
+    const bool isTransform = object.components_.empty();   // the first component of every object
     object.components_.push_back(std::move(c));
-    ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), raw, HookOrder), raw);
+    // Transforms have no hooks: keeping them out of the hook list halves its length.
+    if (!isTransform) ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), raw, HookOrder), raw);
     return raw;
 }
 

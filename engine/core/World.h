@@ -68,6 +68,7 @@ public:
     [[nodiscard]] ObjectRef Find(std::string_view nameOrPath) const;
     [[nodiscard]] ObjectRef FindWithTag(std::string_view tag) const;
     [[nodiscard]] std::vector<ObjectRef> FindAllWithTag(std::string_view tag) const;
+    // Components of a type in hook order (Transforms are not searched: find objects instead).
     template <class T> [[nodiscard]] Ref<T> FindObjectOfType(bool includeInactive = false) const;
     template <class T> [[nodiscard]] std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) const;
     void ForEachObject(const std::function<void(GameObject&)>& f) const;  // scene order, persistent last
