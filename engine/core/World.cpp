@@ -144,7 +144,7 @@ ObjectRef World::CreateObject(std::string name, Transform* parent) {
     return o->Self();
 }
 
-ObjectRef World::Instantiate(const Prefab& prefab, Transform* parent) {
+ObjectRef World::InstantiateTree(const Prefab& prefab, Transform* parent, const vec3* position, const quat* rotation) {
     if (!prefab) {
         Log::Error("Instantiate: the template is missing");
         return {};
@@ -154,45 +154,38 @@ ObjectRef World::Instantiate(const Prefab& prefab, Transform* parent) {
     builder.Resolve();
     for (auto& e : builder.Errors()) Log::Error(e);
     if (!root) return {};
-    Awaken(*root);
+    if (position && rotation) root->transform().SetPositionAndRotation(*position, *rotation);
+    Awaken(*root);   // created hooks run inside the call
     return root->Self();
+}
+
+ObjectRef World::Instantiate(const Prefab& prefab, Transform* parent) {
+    return InstantiateTree(prefab, parent, nullptr, nullptr);
 }
 
 ObjectRef World::Instantiate(const Prefab& prefab, vec3 position, quat rotation, Transform* parent) {
-    if (!prefab) {
-        Log::Error("Instantiate: the template is missing");
-        return {};
+    return InstantiateTree(prefab, parent, &position, &rotation);
+}
+
+Prefab World::CopyOf(ObjectRef original) {
+    GameObject* o = original.Get();
+    if (!o) {
+        Log::Error("Instantiate: the original object is gone");
+        return nullptr;
     }
-    ObjectBuilder builder(*this, parent ? parent->gameObject().GetScene() : active_.get(), prefab->file);
-    GameObject* root = builder.BuildTemplate(*prefab, parent);
-    builder.Resolve();
-    for (auto& e : builder.Errors()) Log::Error(e);
-    if (!root) return {};
-    root->transform().SetPositionAndRotation(position, rotation);
-    Awaken(*root);
-    return root->Self();
+    PrefabData copy{o->Name(), "(copy of " + o->Path() + ")", ObjectBuilder::Describe(*o)};
+    copy.object["name"] = o->Name() + "(Clone)";
+    return std::make_shared<const PrefabData>(std::move(copy));
 }
 
 ObjectRef World::Instantiate(ObjectRef original, Transform* parent) {
-    GameObject* o = original.Get();
-    if (!o) {
-        Log::Error("Instantiate: the original object is gone");
-        return {};
-    }
-    PrefabData copy{o->Name(), "(copy of " + o->Path() + ")", ObjectBuilder::Describe(*o)};
-    copy.object["name"] = o->Name() + "(Clone)";
-    return Instantiate(std::make_shared<const PrefabData>(std::move(copy)), parent);
+    Prefab copy = CopyOf(original);
+    return copy ? InstantiateTree(copy, parent, nullptr, nullptr) : ObjectRef();
 }
 
 ObjectRef World::Instantiate(ObjectRef original, vec3 position, quat rotation, Transform* parent) {
-    GameObject* o = original.Get();
-    if (!o) {
-        Log::Error("Instantiate: the original object is gone");
-        return {};
-    }
-    PrefabData copy{o->Name(), "(copy of " + o->Path() + ")", ObjectBuilder::Describe(*o)};
-    copy.object["name"] = o->Name() + "(Clone)";
-    return Instantiate(std::make_shared<const PrefabData>(std::move(copy)), position, rotation, parent);
+    Prefab copy = CopyOf(original);
+    return copy ? InstantiateTree(copy, parent, &position, &rotation) : ObjectRef();
 }
 
 void World::DontDestroyOnLoad(ObjectRef ref) {

@@ -130,6 +130,8 @@ private:
         uint32_t generation = 0;
     };
     GameObject* NewObject(std::string name, Scene* scene, Transform* parent);
+    ObjectRef InstantiateTree(const Prefab& prefab, Transform* parent, const vec3* position, const quat* rotation);
+    static Prefab CopyOf(ObjectRef original);
     Component* AttachComponent(GameObject& object, std::unique_ptr<Component> c, const struct TypeInfo* type);
 
     template <class F> void RunHook(F&& call, bool startedOnly);
