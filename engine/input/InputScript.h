@@ -1,0 +1,59 @@
+#pragma once
+// Timed input from a file (--script) or a test, fed into the Input module frame-exactly: the same script
+// gives the same sequence of snapshots on every run.
+//
+//   {"events": [ ... ]}   or just the list. Each entry names when, with exactly one of
+//     "frame": N    the frame whose World::time().frameCount is N (the first Step is frame 1; 0 means the first)
+//     "time": S     the first frame whose unscaled time (s since the world started) reaches S
+//   and one action:
+//     {"key": "Space", "down": true}          press or release; without "down" a tap (down now, up next frame)
+//     {"mouseButton": 0, "down": false}       same rule; 0 left, 1 right, 2 middle
+//     {"mouse": [x, y]}                       pointer position in pixels, origin bottom-left
+//     {"scroll": 1}                           wheel notches
+//     {"touch": 0, "phase": "began", "x": 100, "y": 200}   began, moved, stationary, ended, canceled
+//     {"joystick": "JoyLeft", "x": 0, "y": 1} held until the next entry for it
+//     {"axis": "Horizontal", "value": 1}      fixed axis value; "value": null gives the axis back
+// Entries due in the same frame are fed in file order. A malformed script is refused whole, with the
+// entry's index in the message.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Input;
+
+class InputScript {
+public:
+    InputScript();
+    ~InputScript();
+    InputScript(InputScript&&) noexcept;
+    InputScript& operator=(InputScript&&) noexcept;
+
+    // nullopt, logged, when the file is missing or malformed
+    [[nodiscard]] static std::optional<InputScript> Load(const std::filesystem::path& file);
+    [[nodiscard]] static std::optional<InputScript> Parse(const nlohmann::ordered_json& script, const std::string& source,
+                                                          std::string& error);
+
+    // Feeds the module from its next input phase on; a second Attach moves the feed.
+    void Attach(Input& input);
+    void Detach();
+    [[nodiscard]] size_t Size() const;
+    [[nodiscard]] size_t Pending() const;   // entries not fed yet
+    [[nodiscard]] bool Finished() const { return Pending() == 0; }
+
+private:
+    struct Entry;
+    struct State;
+    std::shared_ptr<State> state_;
+    Subscription feed_;
+};
+
+} // namespace eng
