@@ -71,7 +71,7 @@ void LayoutGroup::Rebuild() {
     for (size_t i = 0; i < children.size(); ++i) {
         RectTransform* c = children[i];
         vec2 s = sizes[i];
-        vec2 offset;   // of the child's top-left corner from the inner area's top-left corner
+        vec2 offset(0.f);   // of the child's top-left corner from the inner area's top-left corner
         offset[main] = cursor;
         offset[cross] = (inner[cross] - s[cross]) * align[cross];
         cursor += s[main] + spacing;
