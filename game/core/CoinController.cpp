@@ -1,0 +1,131 @@
+#include "game/core/CoinController.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/io/Preferences.h"
+#include "engine/ui/Button.h"
+#include "game/core/CoinTextTween.h"
+#include "game/core/TweenController.h"
+
+eng::Ref<CoinController> CoinController::Instance;
+eng::Event<> CoinController::OnHideShopPanel;
+
+namespace {
+void ScaleToggle(eng::ObjectRef obj, bool show) {
+    if (TweenController* t = TweenController::Instance.Get()) t->ScaleToggle(obj, show, 0.3f, 0.f);
+}
+void FadeToggle(eng::ObjectRef obj, bool show) {
+    if (TweenController* t = TweenController::Instance.Get()) t->FadeToggle(obj, show, 0.2f);
+}
+} // namespace
+
+void CoinController::OnCreate() {
+    if (!Instance) {
+        Instance = Self<CoinController>();
+        world().DontDestroyOnLoad(Object());
+        LoadCoin();
+        UpdateCoinText();
+    } else {
+        world().Destroy(Object());
+    }
+    if (eng::Button* b = MoreCoinButton.Get()) {
+        eng::Ref<CoinController> self = Self<CoinController>();
+        b->onClick.AddListener([self] {
+            if (self) self->ShowShopPanel();
+        });
+    }
+}
+
+void CoinController::AddCoin(int amount) {
+    if (amount < 0) {
+        eng::Log::Warning("AddCoin refused a negative amount (", amount, "); the balance stays ", currentCoin);
+        return;
+    }
+    currentCoin += amount;
+    SaveCoin();
+    UpdateCoinText();
+    if (isShowingCoin) return;
+    timer = hideDelay;
+    if (!isShowingCoinRoutine) StartRoutine(ShowCoinRoutine());
+}
+
+eng::Routine CoinController::ShowCoinRoutine() {
+    isShowingCoinRoutine = true;
+    ScaleToggle(CoinSection, true);
+    for (;;) {
+        if (timer > 0.f) {
+            timer -= world().time().deltaTime;   // scaled: the counter stays up while time stands still
+            co_await eng::NextFrame{};
+        } else {
+            ScaleToggle(CoinSection, false);
+            isShowingCoinRoutine = false;
+            co_return;
+        }
+    }
+}
+
+bool CoinController::SpendCoin(int amount) {
+    if (amount < 0) {
+        eng::Log::Warning("SpendCoin refused a negative price (", amount, "); the balance stays ", currentCoin);
+        return false;
+    }
+    if (currentCoin < amount) return false;
+    currentCoin -= amount;
+    SaveCoin();
+    UpdateCoinText();
+    return true;
+}
+
+void CoinController::SetCoin(int value) {
+    currentCoin = std::max(value, 0);
+    SaveCoin();
+    UpdateCoinText();
+}
+
+void CoinController::LoadCoin() { currentCoin = eng::Preferences::Shared().GetInt(CoinKey, 100); }
+
+void CoinController::SaveCoin() {
+    auto& prefs = eng::Preferences::Shared();
+    prefs.SetInt(CoinKey, currentCoin);
+    prefs.Save();
+}
+
+void CoinController::UpdateCoinText() {
+    if (CoinTextTween* t = CoinText.Get()) t->UpdateCoin(currentCoin);
+}
+
+void CoinController::ShowCoinText() {
+    StopAllRoutines();
+    ScaleToggle(CoinSection, true);
+    isShowingCoin = true;
+    isShowingCoinRoutine = false;
+}
+
+void CoinController::HideCoinText() {
+    ScaleToggle(CoinSection, false);
+    isShowingCoin = false;
+}
+
+void CoinController::ShowShopPanel() {
+    eng::GameObject* panel = ShopPanel.Get();
+    if (!panel) return;
+    if (panel->ActiveSelf()) {
+        // The shop's controller belongs to the menus; it is reached by its registered method.
+        if (eng::GameObject* ui = ShopPanelUI.Get()) {
+            bool called = false;
+            for (auto& c : ui->Components())
+                if (c->TypeName() == "ShopPanelUI") called = eng::TypeRegistry::Global().Invoke(*c, "SelectTokenShop");
+            if (!called) eng::Log::Warning("CoinController: ", ui->Path(), " has no ShopPanelUI to select the token shop");
+        }
+        return;
+    }
+    panel->SetActive(true);
+    FadeToggle(ShopPanel, true);
+}
+
+void CoinController::HideShopPanel() {
+    FadeToggle(ShopPanel, false);
+    if (OnHideShopPanel.HasListeners()) OnHideShopPanel.Raise();
+}

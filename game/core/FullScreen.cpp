@@ -1,0 +1,5 @@
+#include "game/core/FullScreen.h"
+
+bool FullScreen::isFullScreen = false;
+
+void FullScreen::SetFullScreen(bool fullScreen) { isFullScreen = fullScreen; }

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// The settings' full-screen switch. The engine has no window mode to set yet, so the flag is kept here
+// for the window runner to read (and for the resolution choice, which keeps it).
+class FullScreen final : public eng::Component {
+public:
+    static bool isFullScreen;
+
+    void SetFullScreen(bool fullScreen);
+};

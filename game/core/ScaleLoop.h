@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+
+// An endless pulse for a button that wants attention; stands still while time does.
+class ScaleLoop final : public eng::Component {
+public:
+    float scaleAmount = 0.2f;   // added to a scale of 1
+    float duration = 0.5f;      // s per half pulse
+
+private:
+    void OnStart() override;
+    void OnDisable() override;
+    eng::Tween pulse;
+};

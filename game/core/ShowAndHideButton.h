@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class Button;
+}
+
+// An on-screen toggle of the capture switch.
+class ShowAndHideButton final : public eng::Component {
+public:
+    eng::Ref<eng::Button> ShowAndHideBtn;   // scene data
+    bool isShowing = true;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+};

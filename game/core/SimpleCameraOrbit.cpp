@@ -1,0 +1,19 @@
+#include "game/core/SimpleCameraOrbit.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+void SimpleCameraOrbit::OnLateUpdate() {
+    eng::GameObject* t = target.Get();
+    if (!t) return;
+    const auto& input = world().GetModule<eng::Input>();
+    const float dt = world().time().deltaTime;
+    x += input.GetAxis("Mouse X") * xSpeed * dt;
+    y = std::clamp(y - input.GetAxis("Mouse Y") * ySpeed * dt, yMinLimit, yMaxLimit);
+    const eng::quat rotation = eng::math::FromEuler({y, x, 0.f});
+    const eng::vec3 center = t->transform().Position();
+    transform().SetPositionAndRotation(center + rotation * eng::vec3(0.f, 0.f, -distance), rotation);
+    transform().LookAt(center);
+}

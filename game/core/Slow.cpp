@@ -1,0 +1,5 @@
+#include "game/core/Slow.h"
+
+#include "engine/core/World.h"
+
+void Slow::OnStart() { world().time().timeScale = 0.7f; }

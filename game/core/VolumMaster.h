@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class Slider;
+}
+
+// The older layer's volume slider: the global listener volume, kept under "musicVolume".
+class VolumMaster final : public eng::Component {
+public:
+    eng::Ref<eng::Slider> volumeSlider;   // scene data
+
+    void ChangeVolume();
+    void Save();
+
+private:
+    void OnStart() override;
+};
