@@ -1,5 +1,8 @@
 #include "engine/io/Preferences.h"
 
+#include <charconv>
+#include <cstdlib>
+
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -73,14 +76,21 @@ std::optional<float> DecodeFloat(const Json& number) {
     }
     if (!number.is_number()) return std::nullopt;
     const auto v = number.get<double>();
-    if (!(std::fabs(v) <= double(std::numeric_limits<float>::max()))) return std::nullopt;
-    return float(v);
+    // Shortest float text may land a hair above the largest float as a double; it still rounds to it.
+    const float f = float(v);
+    if (!std::isfinite(f)) return std::nullopt;
+    return f;
 }
 
 Json EncodeFloat(float value) {
     if (std::isnan(value)) return kNaN;
     if (std::isinf(value)) return value > 0 ? kInfinity : kMinusInfinity;
-    return double(value);   // exact; the writer prints the shortest text that reads back to the same double
+    // The shortest text that reads back to this float ("0.8", not 0.800000011920929): as a double it
+    // still rounds to the same float, so the round trip stays exact.
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    if (ec != std::errc()) return double(value);
+    return std::strtod(std::string(text, end).c_str(), nullptr);
 }
 
 // Floats compare by bits so that 0 -> -0 counts as a change and NaN -> NaN does not.
