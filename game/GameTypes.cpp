@@ -1,12 +1,16 @@
 #include "game/GameTypes.h"
 
 #include "game/core/CoreGameTypes.h"
+#include "game/player/PlayerGameTypes.h"
+#include "game/services/ServicesGameTypes.h"
 
 namespace game {
 
 void RegisterGameTypes() {
     // Each subsystem adds its registration function here as it lands.
     RegisterCoreGameTypes();
+    RegisterPlayerGameTypes();
+    RegisterServicesGameTypes();
 }
 
 } // namespace game

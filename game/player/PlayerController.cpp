@@ -1,0 +1,512 @@
+#include "game/player/PlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FreeLookCamera.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/PauseMenu.h"
+#include "game/player/PlayerInvincible.h"
+#include "game/player/PvpTimeStopController.h"
+
+using eng::vec2;
+using eng::vec3;
+
+namespace {
+constexpr float kEarthGravity = 9.81f;      // m/s^2
+constexpr float kGroundedPush = -2.f;       // m/s that keeps the body on the ground
+constexpr float kSlipDecay = 15.f;          // 1/s
+// The knock-back values were tuned at 60 frames per second, where the pending offset was travelled
+// whole every frame; the offset is read as a speed of offset / kTunedFrame so any frame rate pushes
+// the same distance.
+constexpr float kTunedFrame = 1.f / 60.f;   // s
+
+vec3 Flat(vec3 v) {
+    v.y = 0.f;
+    float length = glm::length(v);
+    return length > 1e-5f ? v / length : vec3(0.f);
+}
+
+bool Finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Classes of other subsystems that are not in the game yet are reached by their registered name, so the
+// call starts working the day the class lands without this file changing.
+bool CallByName(eng::GameObject* object, std::string_view type, std::string_view method, const eng::MethodArg& arg = {}) {
+    if (!object) return false;
+    for (auto& c : object->Components())
+        if (c->TypeName() == type) return eng::TypeRegistry::Global().Invoke(*c, method, arg);
+    return false;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------- life
+
+void PlayerController::OnCreate() {
+    timeStopStart = PvpTimeStopController::OnTimeStopStart.Subscribe([this](eng::ObjectRef caster) { TimeStopStart(caster); });
+    timeStopEnd = PvpTimeStopController::OnTimeStopEnd.Subscribe([this] { TimeStopEnd(); });
+}
+
+void PlayerController::OnDestroy() {
+    timeStopStart.Reset();
+    timeStopEnd.Reset();
+}
+
+void PlayerController::OnStart() {
+    playerInvincible = GetComponent<PlayerInvincible>();
+    if (!_animator) _animator = GetComponentInChildren<eng::Animator>(true);
+    if (auto cam = eng::Camera::Main()) camTransform = eng::Ref<eng::Transform>(&cam->transform());
+    else if (Freelook) camTransform = eng::Ref<eng::Transform>(&Freelook->transform());
+    if (!controller) controller = GetComponent<eng::CharacterController>();
+    if (!controller) eng::Log::Warning("PlayerController on ", gameObject().Path(), " has no character controller");
+
+    HavingKey = false;
+    Having100Dollars = false;
+    MoneyAmount = 0.f;
+    UIATimer = UIACD;
+    fartTimer = FartCD;
+    bombRemoteControllerTimer = BombRemoteControllerCD;
+    bombRemoteControllerTimer2 = BombRemoteControllerCD2;
+    bombRemoteControllerTimer3 = BombRemoteControllerCD3;
+    Spinning = false;
+    PauseMenu::gameIsPaused = false;
+    JetpackMaxFuel += jetpackTimeBonus;
+    jetpackCurrentFuel = JetpackMaxFuel;
+    isJetpackOnCoolDown = false;
+}
+
+// --------------------------------------------------------------------------------------------- frame
+
+void PlayerController::OnUpdate() {
+    const float dt = world().time().deltaTime;
+    isGrounded = controller && controller->IsGrounded();
+    if (isGrounded) coyoteTimer = CoyoteTime;
+    else coyoteTimer -= dt;
+
+    // The stun runs before the time-stop test: a stunned player falls and recovers during a stop.
+    if (isStunned) {
+        stunTimer -= dt;
+        if (stunTimer <= 0.f) {
+            isStunned = false;
+            SetStunFX(false);
+        }
+        GravityOnly(dt);
+        return;
+    }
+    if (IsTimeStopped) return;
+
+    ReadKeys();
+    ReadSlotKeys();
+    Move(ReadMoveInput(), dt);
+    TickTimers(dt);
+}
+
+void PlayerController::ReadKeys() {
+    auto& input = world().GetModule<eng::Input>();
+    if (input.GetKeyDown("LeftShift")) FartSkill();
+    if (input.GetKeyDown("Q")) NormalAttack();
+    if (input.GetKeyDown("Space")) Jump();
+}
+
+void PlayerController::ReadSlotKeys() {
+    static constexpr const char* kKeys[3] = {"1", "2", "3"};
+    auto& input = world().GetModule<eng::Input>();
+    for (size_t i = 0; i < 3; ++i) {
+        if (i >= unlockedEquipmentList.size() || unlockedEquipmentList[i].empty()) continue;
+        const std::string name = unlockedEquipmentList[i];
+        const bool down = input.GetKeyDown(kKeys[i]);
+        if (samelockedEquipment && i == 1) {
+            if (down) BombRemoteControlSkill2();
+        } else if (samelockedEquipment && i == 2) {
+            if (down) BombRemoteControlSkill3();
+        } else if (name == "Jetpack" || name == "Minigun") {
+            if (down) UsingEquipment(name);
+            if (input.GetKeyUp(kKeys[i])) StopUsingEquipment(name);
+        } else if (down) {
+            UsingEquipment(name);
+        }
+    }
+}
+
+vec2 PlayerController::ReadMoveInput() const {
+    auto& input = world().GetModule<eng::Input>();
+    vec2 joy{input.JoystickHorizontal("JoyLeft"), input.JoystickVertical("JoyLeft")};
+    if (joy.x != 0.f || joy.y != 0.f) return joy;
+    return {input.GetAxisRaw("Horizontal"), input.GetAxisRaw("Vertical")};
+}
+
+void PlayerController::Move(vec2 input, float dt) {
+    if (!Freelook) return;
+    vec3 forward{0.f, 0.f, 1.f}, right{1.f, 0.f, 0.f};
+    if (camTransform) {
+        forward = Flat(camTransform->Forward());
+        right = Flat(camTransform->Right());
+    }
+    const vec3 wish = Flat(forward * input.y + right * input.x);
+    const bool hasInput = glm::dot(wish, wish) > 0.01f;
+    const bool jetpackLifts = isHoldingJetpack && jetpackCurrentFuel > 0.f;
+
+    if (isGrounded) {
+        if (verticalVelocity < 0.f && !isHoldingJetpack) verticalVelocity = kGroundedPush;
+        slipVelocity = LedgeSlide(hasInput, dt);
+    } else {
+        verticalVelocity += (jetpackLifts ? JetpackGravityReduce : GravityMultiplier) * -kEarthGravity * dt;
+    }
+
+    vec3 velocity = wish * movementSpeed + vec3(slipVelocity.x, 0.f, slipVelocity.z);
+    velocity.y = verticalVelocity;
+
+    if (glm::dot(fartImpulseVelocity, fartImpulseVelocity) > 0.01f) {
+        velocity += fartImpulseVelocity;
+        fartImpulseVelocity *= 1.f - std::clamp(fartImpulseDamp * dt, 0.f, 1.f);
+    }
+    velocity += ApplyKnockBack(dt);
+
+    if (controller && Finite(velocity)) controller->Move(velocity * dt);
+    Face(wish, dt);
+}
+
+vec3 PlayerController::LedgeSlide(bool hasInput, float dt) {
+    const vec3 decayed = slipVelocity * (1.f - std::clamp(kSlipDecay * dt, 0.f, 1.f));
+    auto& physics = world().GetModule<eng::PhysicsWorld>();
+    const eng::Collider* self = controller.Get();
+    const vec3 position = transform().Position();
+    const vec3 down{0.f, -1.f, 0.f};
+    if (hasInput) return decayed;
+    if (physics.Raycast(position + vec3(0.f, 0.05f, 0.f), down, GroundCheckDistance, eng::Layers::kAll,
+                        eng::QueryTriggers::Ignore, self))
+        return decayed;
+
+    // Resting on a rim with nothing under the origin: push away from whatever the side probes touch.
+    const vec3 origin = position + vec3(0.f, edgeRayHeight, 0.f);
+    const vec3 f = transform().Forward(), r = transform().Right();
+    vec3 push{0.f};
+    for (vec3 direction : {f, -f, r, -r})
+        if (physics.Raycast(origin, direction, edgeRayDistance, eng::Layers::kAll, eng::QueryTriggers::Ignore, self))
+            push -= direction;
+    if (glm::dot(push, push) < 1e-12f) return decayed;
+    return glm::normalize(push) * slippy + down * gravity;
+}
+
+vec3 PlayerController::ApplyKnockBack(float dt) {
+    if (glm::dot(hitOffset, hitOffset) <= 1e-4f) return vec3(0.f);
+    if (dt <= 0.f) return vec3(0.f);   // a frozen frame holds the push for later
+    // An exponentially fading speed, integrated exactly over the frame: the same total at any rate.
+    const float rate = std::max(hitReturnSpeed, 0.f);
+    const float remain = std::exp(-rate * dt);
+    const float travelledFraction = rate > 1e-6f ? (1.f - remain) / rate : dt;
+    const vec3 travel = hitOffset / kTunedFrame * travelledFraction;
+    hitOffset *= remain;
+    return travel / dt;
+}
+
+void PlayerController::Face(vec3 direction, float dt) {
+    if (glm::dot(direction, direction) <= 0.001f || !Finite(direction) || dt <= 0.f) return;
+    if (!std::isfinite(rotateVel)) rotateVel = 0.f;
+    const float target = std::atan2(direction.x, direction.z) * eng::math::kRad2Deg;
+    const float current = transform().EulerAngles().y;
+    // Critically damped spring solved exactly over the frame, so the turn does not depend on the rate.
+    const float omega = 2.f / std::max(smoothRotateTime, 1e-4f);
+    const float offset = -eng::math::DeltaAngle(current, target);   // current minus target, shorter way
+    const float decay = std::exp(-omega * dt);
+    const float temp = (rotateVel + omega * offset) * dt;
+    rotateVel = (rotateVel - omega * temp) * decay;
+    const float yaw = current - offset + (offset + temp) * decay;
+    if (std::isfinite(yaw)) transform().SetRotation(eng::math::FromEuler({0.f, yaw, 0.f}));
+}
+
+void PlayerController::GravityOnly(float dt) {
+    if (!isGrounded) verticalVelocity += GravityMultiplier * -kEarthGravity * dt;
+    else if (verticalVelocity < 0.f) verticalVelocity = kGroundedPush;
+    if (controller) controller->Move(vec3(0.f, verticalVelocity * dt, 0.f));
+}
+
+void PlayerController::TickTimers(float dt) {
+    // A timer counts only while 0 or more, so a ready one rests just below 0.
+    for (float* timer : {&jumpTimer, &UIATimer, &fartTimer, &bombRemoteControllerTimer, &bombRemoteControllerTimer2,
+                         &bombRemoteControllerTimer3, &bonkSkillTimer, &pistolSkillTimer, &clockSkillTimer,
+                         &chainsawSkillTimer, &bombSkillTimer, &minigunTimer, &minigunIntervalTimer})
+        if (*timer >= 0.f) *timer -= dt;
+
+    if (isJetpackOnCoolDown && jetpackSkillTimer >= 0.f) {
+        jetpackSkillTimer -= dt;
+        if (jetpackSkillTimer < 0.f) {
+            isJetpackOnCoolDown = false;
+            jetpackCurrentFuel = JetpackMaxFuel;
+        }
+    }
+    if (comboAttackTimer > 0.f) {
+        comboAttackTimer -= dt;
+        if (comboAttackTimer < 0.f) NoOfAttack = 1;
+    }
+}
+
+// -------------------------------------------------------------------------------------------- health
+
+void PlayerController::TakeDamage(float damage) {
+    if (IsInvincible || IsWaitingForEndGameUI) return;
+    if (!std::isfinite(damage) || damage < 0.f) {
+        eng::Log::Warning("PlayerController: refused damage of ", damage);
+        return;
+    }
+    Damage(damage);
+}
+
+void PlayerController::TakeDamage(float damage, vec3 hitDir) {
+    if (IsInvincible || IsWaitingForEndGameUI) return;
+    if (!std::isfinite(damage) || damage < 0.f || !Finite(hitDir)) {
+        eng::Log::Warning("PlayerController: refused damage of ", damage);
+        return;
+    }
+    Damage(damage);
+    if (hitDir == vec3(0.f)) return;
+    hitOffset = Flat(hitDir) * hitPushDistance;
+}
+
+void PlayerController::Damage(float damage) {
+    PlaySound(HitSFX);
+    const float old = Health;
+    Health = std::clamp(Health - damage, 0.f, float(MaxHp));
+    RaiseHealthChanged(old, Health);
+    if (playerInvincible) playerInvincible->HitFlashEffect();
+}
+
+void PlayerController::Heal(float amount) {
+    if (!std::isfinite(amount)) return;
+    const float old = Health;
+    Health = std::clamp(Health + amount, 0.f, float(MaxHp));
+    RaiseHealthChanged(old, Health);
+}
+
+void PlayerController::UpdateMaxHp(int maxHP) {
+    if (maxHP <= 0) {
+        eng::Log::Warning("PlayerController: refused a maximum health of ", maxHP);
+        return;
+    }
+    MaxHp = maxHP;
+    Health = float(maxHP);
+    RaiseHealthChanged(float(maxHP), float(maxHP));
+}
+
+void PlayerController::KillPlayer() {
+    const float old = std::trunc(Health);
+    Health = 0.f;
+    RaiseHealthChanged(old, 0.f);
+}
+
+void PlayerController::RaiseHealthChanged(float oldHealth, float newHealth) {
+    if (OnHealthChanged.HasListeners()) OnHealthChanged.Raise(oldHealth, newHealth);
+}
+
+void PlayerController::ApplyStun(float duration) {
+    if (!std::isfinite(duration)) return;
+    stunTimer = duration;
+    isStunned = true;
+    verticalVelocity = 0.f;
+    IsAttacking = false;
+    fartImpulseVelocity = vec3(0.f);
+    SetStunFX(true);
+}
+
+void PlayerController::SetStunFX(bool shown) {
+    if (StunFX) StunFX->SetActive(shown);
+}
+
+void PlayerController::FreezeAll() { StartRoutine(FreezeRoutine()); }
+
+eng::Routine PlayerController::FreezeRoutine() {
+    IsWaitingForEndGameUI = true;
+    SetStunFX(false);
+    while (!isGrounded) co_await eng::NextFrame{};
+    SetEnabled(false);
+}
+
+void PlayerController::PlayDieSFX() {
+    if (!DieSFX) return;
+    DieSFX->transform().SetParent(nullptr);   // the sound outlives the avatar
+    PlaySound(DieSFX);
+}
+
+void PlayerController::TurnWheelChairTrails(bool on) {
+    // The wheelchair of the avatar assembly is not in the game yet; it will answer to its registered name.
+    for (auto& c : gameObject().GetComponentsInChildren<eng::Component>(true))
+        if (c->TypeName() == "WheelChair") {
+            eng::TypeRegistry::Global().Invoke(*c, "TurnAllTrails", eng::MethodArg(on));
+            return;
+        }
+}
+
+void PlayerController::Sangrar() {
+    if (Blood) world().Instantiate(Blood, transform().Position(), transform().Rotation());
+}
+
+void PlayerController::DevolverSombrero() {
+    if (!Projectile) return;
+    eng::ObjectRef hat = world().Instantiate(Projectile, transform().Position(), eng::quat(1, 0, 0, 0));
+    if (!hat) return;
+    if (auto body = hat->GetComponent<eng::Rigidbody>())
+        body->AddForce(transform().Forward() * 32.f + vec3(0.f, 1.f, 0.f), eng::ForceMode::Impulse);
+}
+
+void PlayerController::OnControllerHit(const eng::ControllerHit& hit) {
+    if (hit.gameObject && hit.gameObject->CompareTag("Button")) CallByName(hit.gameObject.Get(), "RedButton", "Press");
+}
+
+// --------------------------------------------------------------------------------------- time stops
+
+void PlayerController::TimeStopStart(eng::ObjectRef caster) {
+    if (caster == Object()) return;
+    IsTimeStopped = true;
+    timeStopCaster = caster;
+    isHoldingMinigun = false;
+    isHoldingJetpack = false;
+    IsAttacking = false;
+    verticalVelocity = 0.f;
+    fartImpulseVelocity = vec3(0.f);
+    slipVelocity = vec3(0.f);
+    hitOffset = vec3(0.f);
+    SetAnimatorSpeed(0.f);
+}
+
+void PlayerController::TimeStopEnd() {
+    // Not matched against the caster: the first end of any stop releases the player.
+    if (!IsTimeStopped) return;
+    IsTimeStopped = false;
+    timeStopCaster.Reset();
+    SetAnimatorSpeed(1.f);
+}
+
+void PlayerController::SetAnimatorSpeed(float speed) {
+    if (_animator) _animator->speed = speed;
+}
+
+// -------------------------------------------------------------------------------------------- skills
+
+bool PlayerController::SkillGateOpen(float timer) const {
+    return !IsTimeStopped && !PauseMenu::gameIsPaused && timer < 0.f && !isBonking && !isStunned;
+}
+
+void PlayerController::Jump() {
+    // The jump alone ignores the stun and the bat, so an on-screen button still jumps while stunned.
+    if (IsTimeStopped || jumpTimer >= 0.f || coyoteTimer <= 0.f || PauseMenu::gameIsPaused) return;
+    coyoteTimer = 0.f;
+    isGrounded = false;
+    verticalVelocity = jumpForce;
+    jumpTimer = JumpCD;
+    if (OnJump.HasListeners()) OnJump.Raise();
+    PlaySound(JumpAS);
+    if (JumpFX) {
+        vec3 at = JumpFXSpawnPos ? JumpFXSpawnPos->Position() : transform().Position();
+        world().Instantiate(JumpFX, at, eng::math::FromEuler({90.f, 0.f, 0.f}));
+    }
+}
+
+void PlayerController::NormalAttack() {
+    if (!SkillGateOpen(UIATimer) || IsAttacking) return;
+    UIATimer = UIACD;
+    StartRoutine([](PlayerController* self) -> eng::Routine {
+        self->Spinning = true;
+        co_await eng::Seconds{0.5f};
+        self->Spinning = false;
+    }(this));
+    // The swing's sounds, states and the damage it deals come with the melee combo.
+    NoOfAttack = NoOfAttack == 1 ? 2 : NoOfAttack == 2 ? 3 : 1;
+    comboAttackTimer = ComboAttackTime;
+    if (OnAttack.HasListeners()) OnAttack.Raise();
+}
+
+void PlayerController::FartSkill() {
+    if (!SkillGateOpen(fartTimer)) return;
+    // The effect, the sound and the stun of nearby enemies come with the fart skill.
+    fartImpulseVelocity = transform().Forward() * fartImpulseForce;
+    fartTimer = FartCD;
+    if (OnFart.HasListeners()) OnFart.Raise();
+}
+
+void PlayerController::ClockSkill() {
+    if (!SkillGateOpen(clockSkillTimer)) return;
+    StartRoutine(TimeStopRoutine());
+    clockSkillTimer = ClockSkillCD;
+    PlaySound(ClockAS);
+}
+
+eng::Routine PlayerController::TimeStopRoutine() {
+    if (OnClockSkillStart.HasListeners()) OnClockSkillStart.Raise();
+    if (PvpTimeStopController::OnTimeStopStart.HasListeners()) PvpTimeStopController::OnTimeStopStart.Raise(Object());
+    co_await eng::Seconds{ClockSkillLast};
+    if (OnClockSkillEnd.HasListeners()) OnClockSkillEnd.Raise();
+    if (PvpTimeStopController::OnTimeStopEnd.HasListeners()) PvpTimeStopController::OnTimeStopEnd.Raise();
+}
+
+void PlayerController::StartHoldJetpack() {
+    // No gate: holding only arms the jetpack; the flight itself is gated every frame.
+    isHoldingJetpack = true;
+    if (jetpackCurrentFuel > 0.f) {
+        if (OnUsingEquipment.HasListeners()) OnUsingEquipment.Raise();
+        verticalVelocity = 0.f;
+    }
+}
+
+void PlayerController::EndHoldJetpack() { isHoldingJetpack = false; }
+
+// These skills land with their own effects; until then they keep the shared gate and cooldown.
+void PlayerController::PistolSkill() {
+    if (SkillGateOpen(pistolSkillTimer)) pistolSkillTimer = PistolSkillCD;
+}
+void PlayerController::BombSkill() {
+    if (SkillGateOpen(bombSkillTimer)) bombSkillTimer = BombSkillCD;
+}
+void PlayerController::ChainSawSkill() {
+    if (SkillGateOpen(chainsawSkillTimer)) chainsawSkillTimer = ChainsawSkillCD;
+}
+void PlayerController::BombRemoteControlSkill() {
+    if (SkillGateOpen(bombRemoteControllerTimer)) bombRemoteControllerTimer = BombRemoteControllerCD;
+}
+void PlayerController::BombRemoteControlSkill2() {
+    if (SkillGateOpen(bombRemoteControllerTimer2)) bombRemoteControllerTimer2 = BombRemoteControllerCD2;
+}
+void PlayerController::BombRemoteControlSkill3() {
+    if (SkillGateOpen(bombRemoteControllerTimer3)) bombRemoteControllerTimer3 = BombRemoteControllerCD3;
+}
+void PlayerController::BonkSkill() {
+    // The bat tests neither the stun nor a running swing.
+    if (IsTimeStopped || PauseMenu::gameIsPaused || bonkSkillTimer >= 0.f) return;
+    bonkSkillTimer = BonkSkillCD;
+}
+void PlayerController::ThrowHat() {
+    // The bladed hat keeps its own cooldown on its thrower, which lands with the projectiles.
+}
+
+void PlayerController::UsingEquipment(std::string name) {
+    if (name == "Pistol") PistolSkill();
+    else if (name == "Bomb") BombSkill();
+    else if (name == "Bladed Hat") ThrowHat();
+    else if (name == "Bomb remote control") BombRemoteControlSkill();
+    else if (name == "Baseball bat") BonkSkill();
+    else if (name == "Jetpack") StartHoldJetpack();
+    else if (name == "Chainsaw") ChainSawSkill();
+    else if (name == "Clock") ClockSkill();
+    else if (name == "Minigun") isHoldingMinigun = true;
+}
+
+void PlayerController::StopUsingEquipment(std::string name) {
+    if (name == "Jetpack") EndHoldJetpack();
+    else if (name == "Minigun") isHoldingMinigun = false;
+}
+
+std::string PlayerController::GetBulletLeft() const {
+    if (minigunTimer >= 0.f) return "";
+    return std::to_string(BulletAmount - shootedBulletNumber);
+}
+
+void PlayerController::PlaySound(const eng::Ref<eng::AudioSource>& source) {
+    if (source) source->Play();
+}

@@ -1,0 +1,171 @@
+#include "game/player/PlayerGameTypes.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/FreeLookCamera.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/fx/Material.h"
+#include "engine/fx/MeshRenderer.h"
+#include "engine/fx/SkinnedMeshRenderer.h"
+#include "engine/physics/CharacterController.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerInvincible.h"
+#include "game/player/PlayerTestHazard.h"
+#include "game/player/PvpTimeStopController.h"
+
+namespace game {
+
+void RegisterPlayerGameTypes() {
+    auto& r = eng::TypeRegistry::Global();
+    using P = PlayerController;
+
+    r.Add<PvpTimeStopController>("PvpTimeStopController");
+
+    r.Add<PlayerInvincible>("PlayerInvincible")
+        .Field("MeshRenderers", &PlayerInvincible::MeshRenderers)
+        .Field("SkinnedMeshRenderers", &PlayerInvincible::SkinnedMeshRenderers)
+        .Field("FlashMaterial", &PlayerInvincible::FlashMaterial)
+        .Field("flashDuration", &PlayerInvincible::flashDuration)
+        .Field("playerController", &PlayerInvincible::playerController)
+        .Method("HitFlashEffect", &PlayerInvincible::HitFlashEffect);
+
+    // Runs after the avatar assembly, whose first frame loads the loadout this one's first frame reads.
+    r.Add<P>("PlayerController")
+        .Order(100)
+        .Field("IsPVP", &P::IsPVP)
+        .Field("Tutorial", &P::Tutorial)
+        .Field("obj", &P::obj)
+        .Field("MaxHp", &P::MaxHp)
+        .Field("Health", &P::Health)
+        .Field("movementSpeed", &P::movementSpeed)
+        .Field("jumpForce", &P::jumpForce)
+        .Field("JumpCD", &P::JumpCD)
+        .Field("jumpTimer", &P::jumpTimer)
+        .Field("GravityMultiplier", &P::GravityMultiplier)
+        .Field("GroundCheckDistance", &P::GroundCheckDistance)
+        .Field("smoothRotateTime", &P::smoothRotateTime)
+        .Field("rotateVel", &P::rotateVel)
+        .Field("CoyoteTime", &P::CoyoteTime)
+        .Field("coyoteTimer", &P::coyoteTimer)
+        .Field("verticalVelocity", &P::verticalVelocity)
+        .Field("isGrounded", &P::isGrounded)
+        .Field("gravity", &P::gravity)
+        .Field("slippy", &P::slippy)
+        .Field("edgeRayHeight", &P::edgeRayHeight)
+        .Field("edgeRayDistance", &P::edgeRayDistance)
+        .Field("slipVelocity", &P::slipVelocity)
+        .Field("fartImpulseVelocity", &P::fartImpulseVelocity)
+        .Field("fartImpulseForce", &P::fartImpulseForce)
+        .Field("fartImpulseDamp", &P::fartImpulseDamp)
+        .Field("hitPushDistance", &P::hitPushDistance)
+        .Field("hitReturnSpeed", &P::hitReturnSpeed)
+        .Field("hitOffset", &P::hitOffset)
+        .Property("IsStunned", &P::IsStunned, &P::SetIsStunned)
+        .Field("stunTimer", &P::stunTimer)
+        .Field("StunFX", &P::StunFX)
+        .Field("IsTimeStopped", &P::IsTimeStopped)
+        .Field("timeStopCaster", &P::timeStopCaster)
+        .Field("IsInvincible", &P::IsInvincible)
+        .Field("IsWaitingForEndGameUI", &P::IsWaitingForEndGameUI)
+        .Property("IsBonking", &P::IsBonking, &P::SetIsBonking)
+        .Field("Spinning", &P::Spinning)
+        .Field("IsAttacking", &P::IsAttacking)
+        .Field("Freelook", &P::Freelook)
+        .Field("camTransform", &P::camTransform)
+        .Field("controller", &P::controller)
+        .Field("_animator", &P::_animator)
+        .Field("playerInvincible", &P::playerInvincible)
+        .Field("HitSFX", &P::HitSFX)
+        .Field("DieSFX", &P::DieSFX)
+        .Field("JumpAS", &P::JumpAS)
+        .Field("ClockAS", &P::ClockAS)
+        .Field("JumpFX", &P::JumpFX)
+        .Field("JumpFXSpawnPos", &P::JumpFXSpawnPos)
+        .Field("Blood", &P::Blood)
+        .Field("Projectile", &P::Projectile)
+        .Field("HavingKey", &P::HavingKey)
+        .Field("Having100Dollars", &P::Having100Dollars)
+        .Field("HavingGalic", &P::HavingGalic)
+        .Field("HavingMayone", &P::HavingMayone)
+        .Field("MoneyAmount", &P::MoneyAmount)
+        .Field("ChainSawTime", &P::ChainSawTime)
+        .Field("UIACD", &P::UIACD)
+        .Field("UIATimer", &P::UIATimer)
+        .Field("FartCD", &P::FartCD)
+        .Field("fartTimer", &P::fartTimer)
+        .Field("BombRemoteControllerCD", &P::BombRemoteControllerCD)
+        .Field("bombRemoteControllerTimer", &P::bombRemoteControllerTimer)
+        .Field("BombRemoteControllerCD2", &P::BombRemoteControllerCD2)
+        .Field("bombRemoteControllerTimer2", &P::bombRemoteControllerTimer2)
+        .Field("BombRemoteControllerCD3", &P::BombRemoteControllerCD3)
+        .Field("bombRemoteControllerTimer3", &P::bombRemoteControllerTimer3)
+        .Field("BonkSkillCD", &P::BonkSkillCD)
+        .Field("bonkSkillTimer", &P::bonkSkillTimer)
+        .Field("PistolSkillCD", &P::PistolSkillCD)
+        .Field("pistolSkillTimer", &P::pistolSkillTimer)
+        .Field("ClockSkillCD", &P::ClockSkillCD)
+        .Field("clockSkillTimer", &P::clockSkillTimer)
+        .Field("ClockSkillLast", &P::ClockSkillLast)
+        .Field("ChainsawSkillCD", &P::ChainsawSkillCD)
+        .Field("chainsawSkillTimer", &P::chainsawSkillTimer)
+        .Field("BombSkillCD", &P::BombSkillCD)
+        .Field("bombSkillTimer", &P::bombSkillTimer)
+        .Field("MinigunCD", &P::MinigunCD)
+        .Field("minigunTimer", &P::minigunTimer)
+        .Field("MinigunInterval", &P::MinigunInterval)
+        .Field("minigunIntervalTimer", &P::minigunIntervalTimer)
+        .Field("BulletAmount", &P::BulletAmount)
+        .Field("shootedBulletNumber", &P::shootedBulletNumber)
+        .Field("isHoldingMinigun", &P::isHoldingMinigun)
+        .Field("NoOfAttack", &P::NoOfAttack)
+        .Field("ComboAttackTime", &P::ComboAttackTime)
+        .Field("comboAttackTimer", &P::comboAttackTimer)
+        .Field("JetpackMaxFuel", &P::JetpackMaxFuel)
+        .Field("jetpackCurrentFuel", &P::jetpackCurrentFuel)
+        .Field("JetpackSkillCD", &P::JetpackSkillCD)
+        .Field("jetpackSkillTimer", &P::jetpackSkillTimer)
+        .Field("isJetpackOnCoolDown", &P::isJetpackOnCoolDown)
+        .Field("isHoldingJetpack", &P::isHoldingJetpack)
+        .Field("JetpackGravityReduce", &P::JetpackGravityReduce)
+        .Field("jetpackTimeBonus", &P::jetpackTimeBonus)
+        .Field("unlockedEquipmentList", &P::unlockedEquipmentList)
+        .Field("samelockedEquipment", &P::samelockedEquipment)
+        // entry points for buttons and animation events
+        .Method("Jump", &P::Jump)
+        .Method("NormalAttack", &P::NormalAttack)
+        .Method("FartSkill", &P::FartSkill)
+        .Method("ClockSkill", &P::ClockSkill)
+        .Method("BonkSkill", &P::BonkSkill)
+        .Method("PistolSkill", &P::PistolSkill)
+        .Method("BombSkill", &P::BombSkill)
+        .Method("ChainSawSkill", &P::ChainSawSkill)
+        .Method("BombRemoteControlSkill", &P::BombRemoteControlSkill)
+        .Method("BombRemoteControlSkill2", &P::BombRemoteControlSkill2)
+        .Method("BombRemoteControlSkill3", &P::BombRemoteControlSkill3)
+        .Method("StartHoldJetpack", &P::StartHoldJetpack)
+        .Method("EndHoldJetpack", &P::EndHoldJetpack)
+        .Method("UsingEquipment", &P::UsingEquipment)
+        .Method("StopUsingEquipment", &P::StopUsingEquipment)
+        .Method("TakeDamage", static_cast<void (P::*)(float)>(&P::TakeDamage))
+        .Method("Heal", &P::Heal)
+        .Method("UpdateMaxHp", &P::UpdateMaxHp)
+        .Method("KillPlayer", &P::KillPlayer)
+        .Method("ApplyStun", &P::ApplyStun)
+        .Method("FreezeAll", &P::FreezeAll)
+        .Method("PlayDieSFX", &P::PlayDieSFX)
+        .Method("TurnWheelChairTrails", &P::TurnWheelChairTrails)
+        .Method("Sangrar", &P::Sangrar)
+        .Method("DevolverSombrero", &P::DevolverSombrero);
+
+    r.Add<PlayerTestHazard>("PlayerTestHazard")
+        .Field("player", &PlayerTestHazard::player)
+        .Field("damage", &PlayerTestHazard::damage)
+        .Field("radius", &PlayerTestHazard::radius)
+        .Field("hitInterval", &PlayerTestHazard::hitInterval)
+        .Field("hits", &PlayerTestHazard::hits)
+        .Field("healthChangedCount", &PlayerTestHazard::healthChangedCount)
+        .Field("lastOldHealth", &PlayerTestHazard::lastOldHealth)
+        .Field("lastNewHealth", &PlayerTestHazard::lastNewHealth);
+}
+
+} // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace game {
+
+// The splash of the first scene: after 4 s of game time the menu loads, whatever the services are doing.
+class GameLoaderStart final : public eng::Component {
+public:
+    static eng::Ref<GameLoaderStart> instance;
+
+    eng::Routine LoadYourAsyncScene(std::string sceneName);
+    void LoadSceneMenu();
+    void LoadSceneLoading();
+    void LoadScene(std::string sceneName);
+    void MenuScene() {}
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    eng::Routine Splash();
+};
+
+} // namespace game

@@ -1,0 +1,186 @@
+#include "game/services/TolvoBridge.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/io/Preferences.h"
+#include "engine/platform/Application.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/ServicesConfig.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/ApplovinBridge.h"
+#include "game/services/GDPRScript.h"
+#include "game/services/PromotionManager.h"
+#include "game/services/ServicesContent.h"
+
+namespace game {
+
+eng::Ref<TolvoBridge> TolvoBridge::instance;
+
+namespace {
+eng::Preferences& Prefs() { return eng::Preferences::Shared(); }
+} // namespace
+
+// ---- stored settings ----
+int TolvoBridge::CheckFirstOpenGame() { return Prefs().GetInt("CheckFirstOpenGame", 0); }
+void TolvoBridge::SetCheckFirstOpenGame(int value) { Prefs().SetInt("CheckFirstOpenGame", value); }
+int TolvoBridge::CanShowAd() { return Prefs().GetInt("CanShowAd", 1); }
+void TolvoBridge::SetCanShowAd(int value) { Prefs().SetInt("CanShowAd", value); }
+int TolvoBridge::CanShowAdFistGame() { return Prefs().GetInt("CanShowAdFistGame", 1); }
+void TolvoBridge::SetCanShowAdFistGame(int value) { Prefs().SetInt("CanShowAdFistGame", value); }
+float TolvoBridge::TimeShowAds() { return Prefs().GetFloat("TimeShowAds", 45.f); }
+void TolvoBridge::SetTimeShowAds(float seconds) { Prefs().SetFloat("TimeShowAds", seconds); }
+float TolvoBridge::TimeStartGame() { return Prefs().GetFloat("TimeStartGame", 180.f); }
+void TolvoBridge::SetTimeStartGame(float seconds) { Prefs().SetFloat("TimeStartGame", seconds); }
+float TolvoBridge::SettingCheckSpam() { return Prefs().GetFloat("SettingCheckSpam", 2.f); }
+void TolvoBridge::SetSettingCheckSpam(float value) { Prefs().SetFloat("SettingCheckSpam", value); }
+float TolvoBridge::CountShowAdsPopUp() { return Prefs().GetFloat("CountShowAdsPopUp", 3.f); }
+void TolvoBridge::SetCountShowAdsPopUp(float value) { Prefs().SetFloat("CountShowAdsPopUp", value); }
+
+// ---- lifecycle ----
+void TolvoBridge::OnCreate() {
+    if (instance && instance.Get() != this) {
+        world().Destroy(Object());
+        return;
+    }
+    instance = Self<TolvoBridge>();
+    world().DontDestroyOnLoad(Object());
+    ServicesContent::EnsureLoaded();
+    // Account values live in content/config, never in code or scenes.
+    if (url.empty()) url = eng::ServicesConfig::AccountString("/storeUrl");
+    APP_KEY = eng::ServicesConfig::AccountString("/audioAds/appKey");
+    ICON_PLACEMENT_ID = eng::ServicesConfig::AccountString("/audioAds/iconPlacementId");
+}
+
+void TolvoBridge::OnStart() {
+    if (instance.Get() != this) return;
+    eng::Application::SetTargetFrameRate(60);
+    if (gdpr) gdpr->CallGDPR();
+    eng::Log::Info("Setting check ads", SettingCheckSpam());
+}
+
+void TolvoBridge::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+float TolvoBridge::GameTime() const { return float(world().time().time); }
+
+// ---- interstitials ----
+bool TolvoBridge::InterGate(const eng::Ref<AdsManager>& ads) {
+    return CanShowAd() == 1 && CanShowAdFistGame() == 1 && GameTime() - lastTimeShowAd >= TimeShowAds() && ads &&
+           ads->isReadyInter();
+}
+bool TolvoBridge::canShowInterAdmobHigh() { return InterGate(adsHigh); }
+bool TolvoBridge::canShowInterAdmobMedium() { return InterGate(adsMedium); }
+bool TolvoBridge::canShowInterAdmobLow() { return InterGate(adsLow); }
+
+bool TolvoBridge::ShowInterstitial(AdAction onClose, eng::Ref<AdsManager> ads) {
+    if (CanShowAd() != 1 || CanShowAdFistGame() != 1 || GameTime() - lastTimeShowAd < TimeShowAds()) return false;
+    if (!ads || !ads->ShowInterstial(std::move(onClose))) return false;
+    lastTimeShowAd = GameTime();
+    return true;
+}
+bool TolvoBridge::ShowIntertitialHigh(AdAction onClose) { return ShowInterstitial(std::move(onClose), adsHigh); }
+bool TolvoBridge::ShowIntertitialMedium(AdAction onClose) { return ShowInterstitial(std::move(onClose), adsMedium); }
+bool TolvoBridge::ShowIntertitialLow(AdAction onClose) { return ShowInterstitial(std::move(onClose), adsLow); }
+
+void TolvoBridge::ShowInterGame() {
+    ApplovinBridge* mediation = ApplovinBridge::instance.Get();
+    if (canShowInterAdmobHigh()) {
+        ShowInterstitial({}, adsHigh);
+        return;
+    }
+    if (mediation && mediation->CheckShowAds()) {
+        mediation->ShowInterAdsApplovin({});
+        return;
+    }
+    if (canShowInterAdmobMedium()) {
+        ShowInterstitial({}, adsMedium);
+        return;
+    }
+    if (canShowInterAdmobLow()) {
+        ShowInterstitial({}, adsLow);
+        return;
+    }
+    LoadInterAd();
+    if (mediation) mediation->LoadInterAd();
+}
+
+void TolvoBridge::LoadInterAd() {
+    for (auto* ads : {adsHigh.Get(), adsMedium.Get(), adsLow.Get()})
+        if (ads) ads->LoadInterstitial();
+}
+
+void TolvoBridge::LoadRewardAd() {
+    for (auto* ads : {adsHigh.Get(), adsMedium.Get(), adsLow.Get()})
+        if (ads) ads->LoadRewarded();
+}
+
+// ---- rewarded ----
+bool TolvoBridge::canShowRewardAdmobHigh() { return adsHigh && adsHigh->isReadyReward(); }
+bool TolvoBridge::canShowRewardAdmobMedium() { return adsMedium && adsMedium->isReadyReward(); }
+bool TolvoBridge::canShowRewardAdmobLow() { return adsLow && adsLow->isReadyReward(); }
+
+bool TolvoBridge::ShowRewarded(AdAction onCompleted, AdAction onFailed, eng::Ref<AdsManager> ads) {
+    return ads && ads->ShowRewarded(std::move(onCompleted), std::move(onFailed));
+}
+bool TolvoBridge::ShowRewardedHigh(AdAction c, AdAction f) { return ShowRewarded(std::move(c), std::move(f), adsHigh); }
+bool TolvoBridge::ShowRewardedMedium(AdAction c, AdAction f) { return ShowRewarded(std::move(c), std::move(f), adsMedium); }
+bool TolvoBridge::ShowRewardedLow(AdAction c, AdAction f) { return ShowRewarded(std::move(c), std::move(f), adsLow); }
+
+void TolvoBridge::ShowRewardedWaterfall(AdAction onCompleted, AdAction onFailed) {
+    ApplovinBridge* mediation = ApplovinBridge::instance.Get();
+    if (canShowRewardAdmobHigh()) {
+        ShowRewardedHigh(std::move(onCompleted), std::move(onFailed));
+        return;
+    }
+    if (mediation && mediation->availableReward()) {
+        mediation->ShowRewarAdsApplovin(std::move(onCompleted), std::move(onFailed));
+        return;
+    }
+    if (canShowRewardAdmobMedium()) {
+        ShowRewardedMedium(std::move(onCompleted), std::move(onFailed));
+        return;
+    }
+    if (canShowRewardAdmobLow()) {
+        ShowRewardedLow(std::move(onCompleted), std::move(onFailed));
+        return;
+    }
+    LoadRewardAd();
+    if (mediation) mediation->LoadRewardAd();
+}
+
+// ---- analytics, remote values, links ----
+void TolvoBridge::LogEvent(const std::string& eventName) {
+    if (analytics) analytics->LogGameEvent(eventName);
+    else world().GetModule<eng::AnalyticsService>().LogEvent(eventName);
+}
+
+std::string TolvoBridge::GetConfig(const std::string& cfgName) {
+    return analytics ? analytics->GetConfigData(cfgName) : std::string();
+}
+
+void TolvoBridge::RateGame() { eng::Application::OpenURL(url); }
+
+void TolvoBridge::LogAdsSpam() {
+    float setting = SettingCheckSpam();
+    if (setting == 0.f) LogEvent("inter_completed_no_spam_ads");
+    else if (setting == 1.f) LogEvent("inter_completed_yes_spam_ads");
+}
+
+// ---- cross promotion ----
+void TolvoBridge::SetCrosspromotionPosition(int positionID) {
+    if (positionID < 0 || positionID > 3) {
+        eng::Log::Warning("Cross promotion: no corner ", positionID);
+        return;
+    }
+    if (promo) promo->position = CrossPromotionPosition(positionID);
+}
+void TolvoBridge::ShowPromotion() {
+    if (promo) promo->canShow = true;
+}
+void TolvoBridge::HidePromotion() {
+    if (promo) promo->canShow = false;
+}
+
+} // namespace game
