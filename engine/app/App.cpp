@@ -14,12 +14,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/fx/FxTypes.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/InputTypes.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/Preferences.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/Connectivity.h"
 #include "engine/platform/PlatformTypes.h"
 #include "engine/services/ServicesTypes.h"
 #include "engine/tween/TweenTypes.h"
@@ -48,6 +51,13 @@ void App::RegisterEngineTypes() {
 
 void App::PrepareWorld(World& world) {
     world.SetBuildList(Content::BuildList(), Content::ExtraScenes());
+    std::vector<InputAxis> axes;
+    for (const AxisSettings& a : Content::Project().axes)
+        axes.push_back({a.name, a.positive, a.negative, a.altPositive, a.altNegative, a.gravity, a.sensitivity,
+                        a.dead, a.snap, false, a.source});
+    // Input comes first among the modules: its phase builds the frame's snapshot everyone reads.
+    Input& input = world.GetModule<Input>();
+    if (!axes.empty()) input.SetAxes(std::move(axes));
 }
 
 int App::RunHeadless(World& world, const CommandLine& options) {
@@ -109,6 +119,7 @@ int App::Main(int argc, char** argv, const GameHooks& hooks) {
     Log::Info("Data folder: ", DataFolder::Path().string());
     if (!Content::Load(contentDir)) Log::Warning("Content loaded with problems (see above); run --check-content");
     Random::Seed(options.seed.value_or(0));
+    if (options.offline) Connectivity::SetOverride(false);
     Preferences::Shared();
 
     std::signal(SIGINT, OnStopSignal);
@@ -118,6 +129,15 @@ int App::Main(int argc, char** argv, const GameHooks& hooks) {
     {
         World world;
         PrepareWorld(world);
+        std::optional<InputScript> script;
+        if (!options.script.empty()) {
+            script = InputScript::Load(options.script);
+            if (!script) {
+                std::cerr << "wheelhero: cannot use the input script " << options.script << " (see the log)\n";
+                return 2;
+            }
+            script->Attach(world.GetModule<Input>());
+        }
         int start = 0;
         if (!options.scene.empty()) {
             long index = -1;
