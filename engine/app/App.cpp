@@ -22,8 +22,10 @@
 #include "engine/io/Preferences.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Connectivity.h"
 #include "engine/platform/PlatformTypes.h"
+#include "engine/render/WindowRunner.h"
 #include "engine/services/ServicesTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -33,6 +35,22 @@ namespace eng {
 namespace {
 std::atomic<bool> gStopRequested{false};
 extern "C" void OnStopSignal(int) { gStopRequested = true; }
+
+// The window's loop: it ends like the headless one, and also when the window closes.
+int RunWindowed(World& world, const CommandLine& options) {
+    WindowRunSettings settings;
+    settings.stopRequested = [] { return gStopRequested.load(); };
+    settings.frames = options.frames;
+    settings.seconds = options.seconds;
+    settings.screenshot = options.screenshot;
+    settings.targetFrameRate = Content::Project().targetFrameRate;
+    settings.applicationFrameRate = [] { return Application::TargetFrameRate(); };
+    settings.focusChanged = [](World& w, bool focused) {
+        Application::SetFocused(focused);
+        Application::SetPaused(w, !focused);
+    };
+    return WindowRunner::Run(world, settings);
+}
 } // namespace
 
 void App::RegisterEngineTypes() {
@@ -99,15 +117,7 @@ int App::Main(int argc, char** argv, const GameHooks& hooks) {
                   << "\n";
         return ok ? 0 : 1;
     }
-    if (!options.headless) {
-        if (!options.screenshot.empty()) {
-            std::cerr << "wheelhero: this build has no window yet; --screenshot needs the window\n";
-            return 2;
-        }
-        std::cerr << "wheelhero: this build has no window yet; run with --headless\n";
-        return 1;
-    }
-    if (!options.screenshot.empty()) {
+    if (options.headless && !options.screenshot.empty()) {
         std::cerr << "wheelhero: screenshots need the window; drop --headless to take one\n";
         return 2;
     }
@@ -154,7 +164,7 @@ int App::Main(int argc, char** argv, const GameHooks& hooks) {
             std::cerr << "wheelhero: cannot load scene " << start << "\n";
             return 1;
         }
-        code = RunHeadless(world, options);
+        code = options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
         world.SendApplicationQuit();
         if (!options.dump.empty()) {
             if (JsonFile::Write(options.dump, world.Dump(), 2)) Log::Info("Wrote ", options.dump);

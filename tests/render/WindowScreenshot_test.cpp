@@ -1,0 +1,130 @@
+// Starts the real game in a window on a virtual X display, takes a screenshot and looks at it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kDisplay = "xvfb-run -a -s \"-screen 0 1280x720x24\"";
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string all = path ? path : "";
+    size_t start = 0;
+    while (start <= all.size()) {
+        size_t end = all.find(':', start);
+        if (end == std::string::npos) end = all.size();
+        fs::path candidate = fs::path(all.substr(start, end - start)) / program;
+        std::error_code ec;
+        if (!candidate.empty() && fs::exists(candidate, ec)) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+int RunCommand(const std::string& command, const fs::path& log) {
+    int status = std::system((command + " >" + log.string() + " 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    [[nodiscard]] const unsigned char* At(int x, int y) const { return &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3]; }
+};
+
+class WindowScreenshot : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!OnPath("xvfb-run") || !OnPath("xauth"))
+            GTEST_SKIP() << "xvfb-run (package xvfb) or xauth is not installed: no virtual display for the window test";
+        dir = fs::temp_directory_path() / ("wheelhero_render_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        if (RunCommand(std::string(kDisplay) + " true", dir / "probe.log") != 0)
+            GTEST_SKIP() << "no X server could be started by xvfb-run: " << ReadAll(dir / "probe.log");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+
+    // Plays a scene for some frames in the window and loads the screenshot it wrote.
+    Pixels Shoot(const std::string& scene, int frames) {
+        fs::path png = dir / "shot.png";
+        // Leak checks are off in the child only: the system's D-Bus and GL driver libraries leak at exit
+        // even in a bare SDL window program, and the driver is unloaded before the report can name it.
+        std::string command = std::string(kDisplay) +
+                              " env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                              WHEELHERO_BINARY + " --scene " + scene + " --frames " + std::to_string(frames) +
+                              " --screenshot " + png.string() + " --data-dir " + (dir / "data").string();
+        int code = RunCommand(command, dir / "game.log");
+        std::string log = ReadAll(dir / "game.log");
+        EXPECT_EQ(code, 0) << log;
+        Pixels p;
+        int channels = 0;
+        unsigned char* data = stbi_load(png.string().c_str(), &p.width, &p.height, &channels, 3);
+        EXPECT_NE(data, nullptr) << "no readable screenshot; game log:\n" << log;
+        if (data) {
+            p.rgb.assign(data, data + size_t(p.width) * size_t(p.height) * 3);
+            stbi_image_free(data);
+        }
+        return p;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(WindowScreenshot, RenderTestSceneShowsTheWorldAndItsCanvas) {
+    Pixels p = Shoot("RenderTest", 20);
+    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.height, 720);
+
+    // Not blank: sky, ground tiles, lit faces, text and bars give many colours.
+    std::set<int> colours;
+    for (int y = 0; y < p.height; y += 4)
+        for (int x = 0; x < p.width; x += 4) {
+            const unsigned char* c = p.At(x, y);
+            colours.insert((c[0] >> 4) << 8 | (c[1] >> 4) << 4 | (c[2] >> 4));
+        }
+    EXPECT_GE(colours.size(), 12u);
+
+    // The red box stands in front of the camera: its colour fills the middle of the frame.
+    int red = 0, samples = 0;
+    for (int y = p.height / 2 - 40; y < p.height / 2 + 40; y += 4)
+        for (int x = p.width / 2 - 40; x < p.width / 2 + 40; x += 4, ++samples) {
+            const unsigned char* c = p.At(x, y);
+            if (c[0] > 70 && c[0] > 2 * c[1] && c[0] > 2 * c[2]) ++red;
+        }
+    EXPECT_GT(red, samples * 3 / 4) << red << " of " << samples << " centre samples are the box's red";
+
+    // The title text is white on the sky near the top edge (the screen-space canvas drew).
+    int white = 0;
+    for (int y = 10; y < 80; ++y)
+        for (int x = 300; x < 980; ++x) {
+            const unsigned char* c = p.At(x, y);
+            if (c[0] > 230 && c[1] > 230 && c[2] > 230) ++white;
+        }
+    EXPECT_GT(white, 200);
+}
+
+} // namespace
