@@ -22,9 +22,10 @@ Ref<Camera> Camera::Main() {
 }
 
 mat4 Camera::ViewMatrix() const {
+    // The camera looks down its +Z with +X to its right; view space looks down -Z with +X right.
     const Transform& t = transform();
-    vec3 p = t.Position();
-    return glm::lookAt(p, p + t.Forward(), t.Up());
+    mat4 cameraToWorld = glm::translate(mat4(1.f), t.Position()) * glm::mat4_cast(t.Rotation());
+    return glm::scale(mat4(1.f), vec3(1.f, 1.f, -1.f)) * glm::inverse(cameraToWorld);
 }
 
 mat4 Camera::ProjectionMatrix(float aspect) const {

@@ -156,8 +156,10 @@ void Input::Snapshot(float dt) {
             }
             break;
         case RawEvent::Kind::MousePosition:
-            mouseDelta_ += e.value - mousePosition_;
+            // The first position only places the pointer: a jump from the origin is no movement.
+            if (mouseKnown_) mouseDelta_ += e.value - mousePosition_;
             mousePosition_ = e.value;
+            mouseKnown_ = true;
             break;
         case RawEvent::Kind::Scroll: scroll_ += e.value.y; break;
         case RawEvent::Kind::Touch:

@@ -122,6 +122,7 @@ private:
     std::map<std::string, KeyState, std::less<>> keys_;
     std::map<int, KeyState> buttons_;
     vec2 mousePosition_{0.f, 0.f};
+    bool mouseKnown_ = false;
     vec2 mouseDelta_{0.f, 0.f};
     float scroll_ = 0.f;
     std::vector<Touch> touches_;

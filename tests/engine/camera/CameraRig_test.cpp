@@ -144,6 +144,11 @@ TEST(CameraScreen, WorldToScreenAndBackLandOnTheSameRay) {
         Ray ray = cam->ScreenPointToRay(vec2(s), size);
         vec3 toPoint = glm::normalize(p - ray.origin);
         EXPECT_GT(glm::dot(toPoint, ray.direction), 0.99999f) << s.x << "," << s.y;
+        // The renderer's matrices must put the point where the screen helpers say it is.
+        vec4 clip = cam->ProjectionMatrix(size.x / size.y) * cam->ViewMatrix() * vec4(p, 1.f);
+        vec2 pixels = (vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+        EXPECT_NEAR(pixels.x, s.x, 0.05f);
+        EXPECT_NEAR(pixels.y, s.y, 0.05f);
     }
     cam->SetEnabled(false);
     EXPECT_FALSE(Camera::Main());

@@ -98,6 +98,17 @@ TEST_F(InputTest, TouchWithoutNewsIsStationaryWithZeroDelta) {
 
 // ---------------- joysticks ----------------
 
+TEST_F(InputTest, FirstMousePositionIsNoMovement) {
+    input.QueueMousePosition({600, 400});   // the window reports where the pointer already is
+    Step();
+    EXPECT_EQ(input.MouseDelta(), vec2(0.f));
+    EXPECT_EQ(input.GetAxisRaw("Mouse X"), 0.f);
+    input.QueueMousePosition({610, 400});
+    Step();
+    EXPECT_EQ(input.MouseDelta(), vec2(10.f, 0.f));
+    EXPECT_GT(input.GetAxisRaw("Mouse X"), 0.f);
+}
+
 class JoystickTest : public InputTest {
 protected:
     OnScreenJoystick& joy = input.AddJoystick("JoyLeft");
