@@ -1,5 +1,7 @@
 #include "engine/render/UiBatch.h"
 
+#include "engine/ui/UiModule.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -289,21 +291,7 @@ void UiBatch::AddText(const std::vector<TextRun>& runs, float size, Alignment al
 }
 
 std::vector<Ref<Graphic>> UiBatch::WorldSpaceDrawOrder(const World& world) {
-    std::vector<Canvas*> roots;
-    for (auto& c : world.FindObjectsOfType<Canvas>()) {
-        RectTransform* r = RectTransform::Of(c->gameObject());
-        if (c->Enabled() && !c->IsScreenSpace() && r && !r->ParentRect()) roots.push_back(c.Get());
-    }
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    std::vector<Ref<Graphic>> out;
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.ActiveInHierarchy()) return;
-        for (auto& g : o.GetComponents<Graphic>())
-            if (g->IsDrawn()) out.push_back(g);
-        for (Transform* child : o.transform().Children()) walk(child->gameObject());
-    };
-    for (Canvas* c : roots) walk(c->gameObject());
-    return out;
+    return UiModule::DrawOrder(world, false);
 }
 
 } // namespace eng

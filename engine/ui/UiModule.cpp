@@ -61,11 +61,11 @@ void UiModule::SetScreenSize(vec2 pixels) {
 
 // ---------------- hit testing ----------------
 
-std::vector<Ref<Graphic>> UiModule::DrawOrder() const {
+std::vector<Ref<Graphic>> UiModule::DrawOrder(const World& world, bool screenSpace) {
     std::vector<Canvas*> roots;
-    for (auto& c : world_.FindObjectsOfType<Canvas>()) {
+    for (auto& c : world.FindObjectsOfType<Canvas>()) {
         RectTransform* r = RectTransform::Of(c->gameObject());
-        if (c->Enabled() && c->IsScreenSpace() && r && !r->ParentRect()) roots.push_back(c.Get());
+        if (c->Enabled() && c->IsScreenSpace() == screenSpace && r && !r->ParentRect()) roots.push_back(c.Get());
     }
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<Ref<Graphic>> out;

@@ -45,7 +45,9 @@ public:
     [[nodiscard]] std::vector<ObjectRef> RaycastAll(vec2 screenPoint) const; // top-most first
     [[nodiscard]] bool IsOverUi(vec2 screenPoint) const { return static_cast<bool>(Raycast(screenPoint)); }
     // Every drawn graphic of the screen-space canvases, back to front (what the renderer walks).
-    [[nodiscard]] std::vector<Ref<Graphic>> DrawOrder() const;
+    [[nodiscard]] std::vector<Ref<Graphic>> DrawOrder() const { return DrawOrder(world_, true); }
+    // Graphics of the screen-space (or the world-space) canvases, back to front.
+    [[nodiscard]] static std::vector<Ref<Graphic>> DrawOrder(const World& world, bool screenSpace);
 
     // headless helpers: they run at once, through the same hit test and handlers as real pointers
     ObjectRef ClickAt(vec2 screenPoint);      // the object whose click handlers heard it, or empty
