@@ -2,6 +2,7 @@
 
 #include "game/core/CoreGameTypes.h"
 #include "game/player/PlayerGameTypes.h"
+#include "game/player/legacy/LegacyPlayerGameTypes.h"
 #include "game/services/ServicesGameTypes.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
     // Each subsystem adds its registration function here as it lands.
     RegisterCoreGameTypes();
     RegisterPlayerGameTypes();
+    RegisterLegacyPlayerGameTypes();
     RegisterServicesGameTypes();
 }
 

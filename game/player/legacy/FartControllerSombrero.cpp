@@ -1,0 +1,1 @@
+#include "game/player/legacy/FartControllerSombrero.h"

@@ -1,0 +1,6 @@
+#include "game/player/legacy/HealthMotocierra.h"
+
+void HealthMotocierra::OnUpdate() {
+    LegacyHealthText::OnUpdate();
+    if (controller && naftaCartel) naftaCartel->text = "Chainsaw fuel: " + LegacyCalls::Number(controller->nafta);
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/player/legacy/LegacyCalls.h"
+
+// The death screen of an older chapter: once the hero's health is 0 or below it shows the screen,
+// removes the hero and reloads the scene 5 s later, whatever happens to health meanwhile.
+template <class Controller>
+class LegacyDeathScreen : public eng::Component {
+public:
+    eng::ObjectRef jugador;             // the hero's object
+    eng::Ref<eng::Image> customImage;
+    eng::Ref<eng::Text> customText;
+
+protected:
+    static constexpr float kReloadDelay = 5.f;   // s
+
+    void OnStart() override {
+        if (auto* hero = jugador.Get()) controller = hero->template GetComponent<Controller>();
+        if (!controller) eng::Log::Warning(TypeName(), " on ", gameObject().Path(), ": jugador carries no controller");
+    }
+    void OnUpdate() override {
+        auto* hero = controller.Get();
+        if (!hero || hero->health > 0.f) return;
+        LegacyCalls::Show(customImage, true);
+        LegacyCalls::Show(customText, true);
+        world().Destroy(jugador);
+        if (reloading) return;
+        reloading = true;
+        StartRoutine(ReloadLater(this));
+    }
+    static eng::Routine ReloadLater(LegacyDeathScreen* self) {
+        co_await eng::Seconds{kReloadDelay};
+        // The scene changer lives with the level flow; it is reached by its registered name.
+        if (auto manager = LegacyCalls::FindByName(self->world(), "ChangeSceneManager"))
+            eng::TypeRegistry::Global().Invoke(*manager, "ReloadScene");
+        else {
+            eng::Log::Warning(self->TypeName(), ": no ChangeSceneManager in the scene, reloading it directly");
+            self->world().ReloadScene();
+        }
+    }
+
+    eng::Ref<Controller> controller;
+    bool reloading = false;
+};

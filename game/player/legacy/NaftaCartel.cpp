@@ -1,0 +1,15 @@
+#include "game/player/legacy/NaftaCartel.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "game/player/legacy/LegacyCalls.h"
+#include "game/player/legacy/MovementMotocierra.h"
+
+void NaftaCartel::OnStart() {
+    if (auto* hero = obj.Get()) controller = hero->GetComponent<MovementMotocierra>();
+    if (!controller) eng::Log::Warning("NaftaCartel on ", gameObject().Path(), ": obj carries no MovementMotocierra");
+}
+
+void NaftaCartel::OnUpdate() {
+    if (controller && motocartel) motocartel->text = "nafta: " + LegacyCalls::Number(controller->nafta);
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class Text;
+}
+class MovementMotocierra;
+
+// The fuel text of the chainsaw chapter.
+class NaftaCartel final : public eng::Component {
+public:
+    eng::ObjectRef obj;   // the hero's object
+    eng::Ref<eng::Text> motocartel;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    eng::Ref<MovementMotocierra> controller;
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "game/player/legacy/LegacyPickup.h"
+#include "game/player/legacy/MovementMotocierra.h"
+
+// A fuel can of the chainsaw chapter: two more cuts.
+class NaftaMotocierra final : public LegacyPickup<MovementMotocierra> {
+private:
+    void Apply(MovementMotocierra& hero) override { hero.nafta += 2.f; }
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class AudioSource;
+}
+
+// Sounds of the older hero's clicks: a ring on every left click, a woosh on right clicks at most every
+// `time` seconds.
+class Ringer final : public eng::Component {
+public:
+    eng::Ref<eng::AudioSource> someSound, Woosh;
+    float time = 2.f, timer = 2.f;   // s
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+};

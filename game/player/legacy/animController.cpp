@@ -1,0 +1,13 @@
+#include "game/player/legacy/animController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+void animController::OnStart() {
+    if (!anim) anim = GetComponent<eng::Animator>();
+}
+
+void animController::OnUpdate() {
+    if (anim && world().GetModule<eng::Input>().GetMouseButtonDown(0)) anim->Play("DedoRing");
+}

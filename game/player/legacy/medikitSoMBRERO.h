@@ -1,0 +1,9 @@
+#pragma once
+#include "game/player/legacy/LegacyPickup.h"
+#include "game/player/legacy/MovementSombrero.h"
+
+// A medikit of the hat chapter: health back to 100, whatever it was.
+class medikitSoMBRERO final : public LegacyPickup<MovementSombrero> {
+private:
+    void Apply(MovementSombrero& hero) override { hero.health = 100.f; }
+};
