@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/core/CoreGameTypes.h"
+#include "game/player/AvatarGameTypes.h"
 #include "game/player/PlayerGameTypes.h"
 #include "game/player/legacy/LegacyPlayerGameTypes.h"
 #include "game/services/ServicesGameTypes.h"
@@ -11,6 +12,7 @@ void RegisterGameTypes() {
     // Each subsystem adds its registration function here as it lands.
     RegisterCoreGameTypes();
     RegisterPlayerGameTypes();
+    RegisterAvatarGameTypes();
     RegisterLegacyPlayerGameTypes();
     RegisterServicesGameTypes();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -14,7 +15,20 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/camera/ImpulseSource.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/io/Preferences.h"
+#include "game/core/AchievementManager.h"
 #include "game/core/PauseMenu.h"
+#include "game/player/Bomb.h"
+#include "game/player/BombArc.h"
+#include "game/player/Bonk.h"
+#include "game/player/ByName.h"
+#include "game/player/ControllerSpinMotoAnimacion.h"
+#include "game/player/DamageDispatch.h"
+#include "game/player/EquipmentUpgrade.h"
+#include "game/player/PlayerShoot.h"
+#include "game/player/SombreroHectorLanza.h"
 #include "game/player/PlayerInvincible.h"
 #include "game/player/PvpTimeStopController.h"
 
@@ -81,6 +95,11 @@ void PlayerController::OnStart() {
     JetpackMaxFuel += jetpackTimeBonus;
     jetpackCurrentFuel = JetpackMaxFuel;
     isJetpackOnCoolDown = false;
+    if (!anims && obj) anims = obj->GetComponent<ControllerSpinMotoAnimacion>();
+    if (JetpackAS) {
+        JetpackAS->volume = 0.f;
+        JetpackAS->Play();
+    }
 }
 
 // --------------------------------------------------------------------------------------------- frame
@@ -247,6 +266,7 @@ void PlayerController::TickTimers(float dt) {
         comboAttackTimer -= dt;
         if (comboAttackTimer < 0.f) NoOfAttack = 1;
     }
+    TickEquipment(dt);
 }
 
 // -------------------------------------------------------------------------------------------- health
@@ -368,6 +388,7 @@ void PlayerController::TimeStopStart(eng::ObjectRef caster) {
     timeStopCaster = caster;
     isHoldingMinigun = false;
     isHoldingJetpack = false;
+    StopMinigunSound();
     IsAttacking = false;
     verticalVelocity = 0.f;
     fartImpulseVelocity = vec3(0.f);
@@ -409,28 +430,6 @@ void PlayerController::Jump() {
     }
 }
 
-void PlayerController::NormalAttack() {
-    if (!SkillGateOpen(UIATimer) || IsAttacking) return;
-    UIATimer = UIACD;
-    StartRoutine([](PlayerController* self) -> eng::Routine {
-        self->Spinning = true;
-        co_await eng::Seconds{0.5f};
-        self->Spinning = false;
-    }(this));
-    // The swing's sounds, states and the damage it deals come with the melee combo.
-    NoOfAttack = NoOfAttack == 1 ? 2 : NoOfAttack == 2 ? 3 : 1;
-    comboAttackTimer = ComboAttackTime;
-    if (OnAttack.HasListeners()) OnAttack.Raise();
-}
-
-void PlayerController::FartSkill() {
-    if (!SkillGateOpen(fartTimer)) return;
-    // The effect, the sound and the stun of nearby enemies come with the fart skill.
-    fartImpulseVelocity = transform().Forward() * fartImpulseForce;
-    fartTimer = FartCD;
-    if (OnFart.HasListeners()) OnFart.Raise();
-}
-
 void PlayerController::ClockSkill() {
     if (!SkillGateOpen(clockSkillTimer)) return;
     StartRoutine(TimeStopRoutine());
@@ -446,44 +445,442 @@ eng::Routine PlayerController::TimeStopRoutine() {
     if (PvpTimeStopController::OnTimeStopEnd.HasListeners()) PvpTimeStopController::OnTimeStopEnd.Raise();
 }
 
+// ------------------------------------------------------------------------------------ damage lists
+
+namespace {
+// List B, the melee hit.
+constexpr DamageEntry kMeleeList[] = {
+    {"UltimateEnemy", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
+    {"UltimateBazookaEnemy", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
+    {"npc", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
+    {"BossScript", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
+    {"HatBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::EffectAtImpactPos},
+    {"SniperFinger", "TakeDamage", DamageCall::Amount, DamageThen::Effect},
+    {"MotocierraBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::EffectAtImpactPos},
+    {"SusControllerFaseDos", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
+    {"WheelChairBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::EffectAtImpactPos},
+    {"FakePlayer", "TakeDamage", DamageCall::FromDealer, DamageThen::Effect},
+};
+// List C, the fart; the bot's entry also counts an achievement step.
+constexpr DamageEntry kFartList[] = {
+    {"UltimateEnemy", "StunByPedo"},
+    {"UltimateBazookaEnemy", "StunByPedo"},
+    {"npc", "StunByPedo"},
+    {"HatBoss", "StunByPedo"},
+    {"MotocierraBoss", "StunByPedo"},
+    {"SusControllerFaseDos", "StunByPedo"},
+    {"BossScript", "StunByPedo"},
+    {"WheelChairBoss", "StunByPedo"},
+    {"FakePlayer", "ApplyStun", DamageCall::FartStun},
+};
+// List D, the chainsaw sweep: every match makes the impact effect.
+constexpr DamageEntry kChainsawList[] = {
+    {"UltimateEnemy", "TakeDamageByChainsaw", DamageCall::Amount, DamageThen::Effect},
+    {"UltimateBazookaEnemy", "TakeDamageByChainsaw", DamageCall::Amount, DamageThen::Effect},
+    {"SniperFinger", "TakeDamage", DamageCall::Amount, DamageThen::Effect},
+    {"BossScript", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
+    {"HatBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
+    {"MotocierraBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
+    {"SusControllerFaseDos", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
+    {"Tree", "DestroyTree", DamageCall::NoArgument, DamageThen::Effect},
+    {"WheelChairBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
+    {"FakePlayer", "TakeDamage", DamageCall::FromDealer, DamageThen::Effect},
+};
+// List E, the bomb remote control.
+constexpr DamageEntry kRemoteList[] = {
+    {"UltimateEnemy", "TakeDamageByBombRemoteControl"},
+    {"UltimateBazookaEnemy", "TakeDamageByBombRemoteControl"},
+    {"ExplosionAuto", "DestruirAuto", DamageCall::NoArgument},
+    {"ExplosionTrain", "DestruirAuto", DamageCall::NoArgument},
+    {"npc", "TakeDamage"},
+    {"BossScript", "TakeDamage"},
+    {"PanchoCarroController", "DestruirCarro", DamageCall::NoArgument},
+    {"HatBoss", "TakeDamage"},
+    {"SniperFinger", "TakeDamage"},
+    {"ControladorBarril", "DestruirTorre", DamageCall::NoArgument},
+    {"MotocierraBoss", "TakeDamage"},
+    {"SusControllerFaseDos", "TakeDamage"},
+    {"WheelChairBoss", "TakeDamage"},
+    {"BreakableWall", "ExplodeWall", DamageCall::NoArgument},
+    {"FakePlayer", "TakeDamage", DamageCall::FromDealer},
+};
+constexpr float kChainsawSweepRadius = 9.5f;   // m
+constexpr float kRemoteBlastRadius = 14.f;     // m
+constexpr float kProjectileImpulse = 32.f;
+const eng::quat kUnrotated(1.f, 0.f, 0.f, 0.f);
+} // namespace
+
+void PlayerController::AreaPass(vec3 center, float radius, const DamageEntry* entries, size_t count, float damage, bool withEffects) {
+    const vec3 self = transform().Position();
+    DamageArgs args;
+    args.amount = damage;
+    args.fromPlayer = true;
+    for (auto& collider : DamageDispatch::Overlap(world(), center, radius)) {
+        if (!collider) continue;
+        eng::GameObject& target = collider->gameObject();
+        const vec3 at = collider->transform().Position();
+        args.direction = DamageDispatch::DirectionFrom(self, at);
+        for (size_t i = 0; i < count; ++i) {
+            eng::Component* hit = DamageDispatch::Apply(target, entries[i], args);
+            if (!hit) continue;
+            if (entries[i].call == DamageCall::FartStun && AchievementManager::Instance)
+                AchievementManager::Instance->AddProgress(AchievementType::UsingFartStunEnemies, 1);
+            if (!withEffects || !ImpactFX || entries[i].then == DamageThen::Nothing) continue;
+            vec3 fxAt = at;
+            if (entries[i].then == DamageThen::EffectAtImpactPos)
+                if (eng::ObjectRef impact = ByName::ObjectField(*hit, "ImpactPos")) fxAt = impact->transform().Position();
+            world().Instantiate(ImpactFX, fxAt, kUnrotated);
+        }
+    }
+}
+
+void PlayerController::DaniarConGolpe(float damage) { AreaPass(AttackPoint ? AttackPoint->Position() : transform().Position(), AttackRange, kMeleeList, std::size(kMeleeList), damage, true); }
+
+void PlayerController::StunearConPedo() {
+    AreaPass(transform().Position(), FartStunRange, kFartList, std::size(kFartList), float(FartStunTime), false);
+}
+
+void PlayerController::DaniarExplosion(int damage) {
+    AreaPass(transform().Position(), kRemoteBlastRadius, kRemoteList, std::size(kRemoteList), float(damage), false);
+}
+
+void PlayerController::MatarMotocierra() {
+    AreaPass(transform().Position(), kChainsawSweepRadius, kChainsawList, std::size(kChainsawList), float(ChainsawDamage), true);
+}
+
+// ------------------------------------------------------------------------------------ melee and fart
+
+void PlayerController::NormalAttack() {
+    if (!SkillGateOpen(UIATimer) || IsAttacking) return;
+    UIATimer = UIACD;
+    StartRoutine([](PlayerController* self) -> eng::Routine {
+        self->Spinning = true;
+        co_await eng::Seconds{0.5f};
+        self->Spinning = false;
+    }(this));
+    if (NoOfAttack == 1) {
+        PlaySound(Attack1AS);
+        if (anims) anims->AnimationAttack1();
+        NoOfAttack = 2;
+    } else if (NoOfAttack == 2) {
+        PlaySound(Attack2AS);
+        if (anims) anims->AnimationAttack2();
+        NoOfAttack = 3;
+    } else {
+        PlaySound(Attack3AS);
+        if (anims) anims->AnimationAttack3();
+        NoOfAttack = 1;
+    }
+    comboAttackTimer = ComboAttackTime;
+    if (OnAttack.HasListeners()) OnAttack.Raise();
+}
+
+void PlayerController::NormalAttackDealingDamage() {
+    float damage = UIADamage + DameBonus;
+    // The counter already wrapped to 1 when the third hit of the combo lands.
+    if (IsPVP) damage = NoOfAttack == 1 ? 2.f + 2.f * DameBonus : 1.f + DameBonus;
+    DaniarConGolpe(damage);
+}
+
+void PlayerController::FartSkill() {
+    if (!SkillGateOpen(fartTimer)) return;
+    if (fartEffect) world().Instantiate(fartEffect, transform().Position(), transform().Rotation());
+    StunearConPedo();
+    PlaySound(FartAS);
+    fartImpulseVelocity = transform().Forward() * fartImpulseForce;
+    fartTimer = FartCD;
+    if (OnFart.HasListeners()) OnFart.Raise();
+}
+
+// ------------------------------------------------------------------------------- bomb remote control
+
+void PlayerController::RemoteBlast(int damage) {
+    if (explosionEffect) world().Instantiate(explosionEffect, transform().Position(), transform().Rotation());
+    PlaySound(BombRemoteClickAS);
+    PlaySound(BombRemoteAS);
+    if (ImpulseSourceBombRemoteControl) ImpulseSourceBombRemoteControl->GenerateImpulse();
+    DaniarExplosion(damage);
+}
+
+void PlayerController::BombRemoteControlSkill() {
+    if (!SkillGateOpen(bombRemoteControllerTimer)) return;
+    RemoteBlast(IsPVP ? PVPExplosionDamage : ExplosionDamage);
+    bombRemoteControllerTimer = BombRemoteControllerCD;
+}
+
+// The second and third remotes exist only in a story level; they always use the story damage.
+void PlayerController::BombRemoteControlSkill2() {
+    if (!SkillGateOpen(bombRemoteControllerTimer2)) return;
+    RemoteBlast(ExplosionDamage);
+    bombRemoteControllerTimer2 = BombRemoteControllerCD2;
+}
+
+void PlayerController::BombRemoteControlSkill3() {
+    if (!SkillGateOpen(bombRemoteControllerTimer3)) return;
+    RemoteBlast(ExplosionDamage);
+    bombRemoteControllerTimer3 = BombRemoteControllerCD3;
+}
+
+// ---------------------------------------------------------------------------------------- chainsaw
+
+void PlayerController::ChainSawSkill() {
+    if (!SkillGateOpen(chainsawSkillTimer)) return;
+    PlaySound(ChainsawAS);
+    MatarMotocierra();
+    StartRoutine(ChainSawProjectileShootRoutine());
+    if (anims) anims->AnimacionMoto();
+    chainsawSkillTimer = ChainsawSkillCD;
+}
+
+eng::Routine PlayerController::ChainSawProjectileShootRoutine() {
+    co_await eng::Seconds{ChainSawProjectileShootingInterval};
+    for (int i = 0; i < ChainSawProjectileNumber; ++i) {
+        if (!ChainsawProjectileSpawnPoints.empty())
+            FireProjectile(ChainsawProjectilePrefab, ChainsawProjectileSpawnPoints.front(), kProjectileImpulse);
+        co_await eng::Seconds{ChainSawProjectileShootingInterval};
+    }
+}
+
+// -------------------------------------------------------------------------------------- projectiles
+
+void PlayerController::FireProjectile(const eng::Prefab& prefab, const eng::Ref<eng::Transform>& spawn, float impulse) {
+    if (!prefab || !spawn) return;
+    eng::ObjectRef shot = world().Instantiate(prefab, spawn->Position(), kUnrotated);
+    if (!shot) return;
+    shot->SetLayer(gameObject().Layer());   // the projectile's list skips the thrower's side
+    if (auto projectile = shot->GetComponent<SombreroHectorLanza>()) projectile->Init(IsPVP);
+    if (auto body = shot->GetComponent<eng::Rigidbody>()) body->AddForce(transform().Forward() * impulse, eng::ForceMode::Impulse);
+}
+
+void PlayerController::PistolSkill() {
+    if (!SkillGateOpen(pistolSkillTimer)) return;
+    if (ImpulseSourcePistol)
+        ImpulseSourcePistol->GenerateImpulse(transform().Up() * RecoilPistolUpwardForce - transform().Forward() * RecoilPistolBackwardForce);
+    if (pistolNumber == 0) {
+        FireProjectile(PistolBullet, PistolBulletSpawnPoint, kProjectileImpulse);
+        if (PistolFX) PistolFX->Play();
+        pistolNumber = 1;
+    } else {
+        FireProjectile(PistolBullet, PistolBulletSpawnPointRight, kProjectileImpulse);
+        if (PistolFX1) PistolFX1->Play();
+        pistolNumber = 0;
+    }
+    pistolSkillTimer = PistolSkillCD;
+    PlaySound(PistolAS);
+}
+
+void PlayerController::MiniGunSkill() {
+    if (IsTimeStopped || PauseMenu::gameIsPaused || minigunTimer >= 0.f || minigunIntervalTimer >= 0.f || isBonking || isStunned)
+        return;
+    if (MinigunAS && !MinigunAS->IsPlaying()) MinigunAS->Play();
+    if (OnUsingEquipment.HasListeners()) OnUsingEquipment.Raise();
+    if (ImpulseSourceMinigun)
+        ImpulseSourceMinigun->GenerateImpulse(transform().Up() * RecoilMinigunUpwardForce - transform().Forward() * RecoilMinigunBackwardForce);
+    if (MinigunFX) MinigunFX->Play();
+    FireProjectile(MinigunBullet, MinigunBulletSpawnPoint, MinigunBulletMoveSpeed);
+    minigunIntervalTimer = MinigunInterval;
+    if (++shootedBulletNumber >= kMinigunBelt) {
+        shootedBulletNumber = 0;
+        minigunTimer = MinigunCD;
+        StopMinigunSound();
+    }
+}
+
+void PlayerController::StopMinigunSound() {
+    if (!MinigunAS || !MinigunAS->IsPlaying()) return;
+    MinigunAS->Stop();
+    PlaySound(MinigunLastAS);
+}
+
+void PlayerController::KungLaoHatSkill() {
+    if (!Hat || !KunglaoHatSpawnPoint) return;
+    eng::ObjectRef hat = world().Instantiate(Hat, KunglaoHatSpawnPoint->Position(), kUnrotated);
+    if (!hat) return;
+    hat->SetLayer(gameObject().Layer());
+    auto projectile = hat->GetComponent<SombreroHectorLanza>();
+    if (projectile) projectile->Init(IsPVP);
+    if (auto body = hat->GetComponent<eng::Rigidbody>()) body->AddForce(transform().Forward() * KunglaoHatMoveSpeed, eng::ForceMode::Impulse);
+    if (projectile) projectile->InitReturn(KunglaoHatSpawnPoint, KunglaoHatRange);
+}
+
+void PlayerController::ThrowHat() {
+    if (BladedHat) BladedHat->ThrowHat();
+}
+
+// -------------------------------------------------------------------------------- bomb and the bat
+
+void PlayerController::BombSkill() {
+    if (!SkillGateOpen(bombSkillTimer)) return;
+    if (OnUsingEquipment.HasListeners()) OnUsingEquipment.Raise();
+    const vec3 spawn = BombSpawnPoint ? BombSpawnPoint->Position() : transform().Position();
+    if (BombPrefab) {
+        eng::ObjectRef bomb = world().Instantiate(BombPrefab, spawn, kUnrotated);
+        if (bomb) {
+            bomb->SetLayer(gameObject().Layer());
+            if (auto b = bomb->GetComponent<Bomb>()) b->Init(IsPVP);
+            auto& input = world().GetModule<eng::Input>();
+            const bool moving = input.GetAxisRaw("Horizontal") != 0.f || input.GetAxisRaw("Vertical") != 0.f ||
+                                input.JoystickHorizontal("JoyLeft") != 0.f || input.JoystickVertical("JoyLeft") != 0.f;
+            vec3 target = spawn + transform().Forward() * (moving ? movingDropDistance : dropDistance);
+            if (auto ground = world().GetModule<eng::PhysicsWorld>().Raycast(target + vec3(0.f, 10.f, 0.f), vec3(0.f, -1.f, 0.f), 50.f))
+                target.y = ground->point.y;
+            if (auto arc = bomb->GetComponent<BombArc>()) arc->Launch(spawn, target, travelSpeed, arcHeight);
+        }
+    }
+    bombSkillTimer = BombSkillCD;
+}
+
+void PlayerController::BonkSkill() {
+    // The bat tests neither the stun nor a running swing.
+    if (IsTimeStopped || PauseMenu::gameIsPaused || bonkSkillTimer >= 0.f) return;
+    if (BonkComponent) BonkComponent->BonkSkill(Self<PlayerController>());
+    bonkSkillTimer = BonkSkillCD;
+}
+
+// ------------------------------------------------------------------------------------------ jetpack
+
 void PlayerController::StartHoldJetpack() {
     // No gate: holding only arms the jetpack; the flight itself is gated every frame.
     isHoldingJetpack = true;
     if (jetpackCurrentFuel > 0.f) {
         if (OnUsingEquipment.HasListeners()) OnUsingEquipment.Raise();
         verticalVelocity = 0.f;
+        if (JetpackFX) JetpackFX->Play();
     }
 }
 
-void PlayerController::EndHoldJetpack() { isHoldingJetpack = false; }
+void PlayerController::EndHoldJetpack() {
+    isHoldingJetpack = false;
+    if (JetpackFX) JetpackFX->Stop();
+    jetpackTargetVolume = 0.f;
+}
 
-// These skills land with their own effects; until then they keep the shared gate and cooldown.
-void PlayerController::PistolSkill() {
-    if (SkillGateOpen(pistolSkillTimer)) pistolSkillTimer = PistolSkillCD;
+void PlayerController::JetpackSkill() {
+    if (IsTimeStopped || PauseMenu::gameIsPaused || isBonking || isStunned) return;
+    if (jetpackCurrentFuel <= 0.f) {
+        if (JetpackFX) JetpackFX->Stop();
+        jetpackTargetVolume = 0.f;
+        return;
+    }
+    const float dt = world().time().deltaTime;
+    jetpackTargetVolume = 1.f;
+    if (JetpackFX && !JetpackFX->IsPlaying()) JetpackFX->Play();
+    verticalVelocity = std::min(verticalVelocity + JetpackForce * dt, JetpackMaxUpSpeed);
+    jetpackCurrentFuel = std::max(jetpackCurrentFuel - dt, 0.f);
+    if (jetpackCurrentFuel <= 0.f) {
+        verticalVelocity = -2.f;
+        isJetpackOnCoolDown = true;
+        jetpackSkillTimer = JetpackSkillCD;
+    }
 }
-void PlayerController::BombSkill() {
-    if (SkillGateOpen(bombSkillTimer)) bombSkillTimer = BombSkillCD;
+
+// Per counted frame, after the skill timers: the minigun belt, the held pieces and the jetpack loop.
+void PlayerController::TickEquipment(float dt) {
+    if (minigunChecktimer >= 0.f) {
+        minigunChecktimer -= dt;
+        if (minigunChecktimer < 0.f && shootedBulletNumber > 0) {
+            shootedBulletNumber = 0;
+            minigunTimer = MinigunCD;   // a partly used belt reloads in full
+        }
+    }
+    if (isHoldingMinigun) {
+        MiniGunSkill();
+        minigunChecktimer = MinigunCheckCD;
+    } else {
+        StopMinigunSound();
+        if (shootedBulletNumber > 0 && minigunTimer < 0.f && minigunChecktimer < 0.f) minigunChecktimer = MinigunCheckCD;
+    }
+    if (isHoldingJetpack) JetpackSkill();
+    if (JetpackAS) JetpackAS->volume += (jetpackTargetVolume - JetpackAS->volume) * std::clamp(jetpackFadeSpeed * dt, 0.f, 1.f);
 }
-void PlayerController::ChainSawSkill() {
-    if (SkillGateOpen(chainsawSkillTimer)) chainsawSkillTimer = ChainsawSkillCD;
+
+// ------------------------------------------------------------------------------ loadout and upgrades
+
+void PlayerController::UpdateEquipment() {
+    LoadEquipped();
+    UpdateSkillButtons();
+    if (!IsPVP) LoadUpgrade();
 }
-void PlayerController::BombRemoteControlSkill() {
-    if (SkillGateOpen(bombRemoteControllerTimer)) bombRemoteControllerTimer = BombRemoteControllerCD;
+
+void PlayerController::UnlockNewEquipmentIngame(std::string equipmentName) {
+    LockedEquipment = true;
+    LockedEquipmentName = std::move(equipmentName);
+    LoadEquipped();
+    UpdateSkillButtons();
 }
-void PlayerController::BombRemoteControlSkill2() {
-    if (SkillGateOpen(bombRemoteControllerTimer2)) bombRemoteControllerTimer2 = BombRemoteControllerCD2;
+
+void PlayerController::LoadEquipped() {
+    unlockedEquipmentList.clear();
+    if (Tutorial) {
+        unlockedEquipmentList = {"Minigun", "Bomb", "Jetpack"};
+        return;
+    }
+    if (LockedEquipment) unlockedEquipmentList.push_back(LockedEquipmentName);
+    if (samelockedEquipment) {
+        unlockedEquipmentList.push_back(LockedEquipmentName);
+        unlockedEquipmentList.push_back(LockedEquipmentName);
+        return;
+    }
+    auto& prefs = eng::Preferences::Shared();
+    for (int i = 0; i < 3 && unlockedEquipmentList.size() < 3; ++i) {
+        const std::string name = prefs.GetString("EQUIP_SLOT_" + std::to_string(i), "");
+        if (name.empty() || (LockedEquipment && name == LockedEquipmentName)) continue;
+        if (std::find(unlockedEquipmentList.begin(), unlockedEquipmentList.end(), name) != unlockedEquipmentList.end()) continue;
+        unlockedEquipmentList.push_back(name);
+    }
 }
-void PlayerController::BombRemoteControlSkill3() {
-    if (SkillGateOpen(bombRemoteControllerTimer3)) bombRemoteControllerTimer3 = BombRemoteControllerCD3;
+
+void PlayerController::UpdateSkillButtons() {
+    for (auto& model : EquipmentModelList)
+        if (model) model->SetActive(false);
+    // The mounts sit on the assembled avatar's wheelchair and character, reached by their registered names.
+    static constexpr std::pair<const char*, const char*> kMounts[] = {
+        {"Bladed Hat", "HatPos"}, {"Clock", "ClockPos"}, {"Baseball bat", "BaseballBatPos"}, {"Pistol", "PistolPos"},
+        {"Jetpack", "JetpackPos"}, {"Bomb", "BombPos"}, {"Minigun", "MinigunPos"}, {"Chainsaw", "ChainsawPos"},
+        {"Bomb remote control", "BombRemoteControlPos"}};
+    eng::Component* character = ByName::FindInChildren(gameObject(), "Character");
+    eng::Component* wheelChair = ByName::FindInChildren(gameObject(), "WheelChair");
+    for (const std::string& name : unlockedEquipmentList) {
+        eng::GameObject* model = nullptr;
+        for (auto& m : EquipmentModelList)
+            if (m && m->Name() == name) model = m.Get();
+        const char* mountField = nullptr;
+        for (auto& [piece, field] : kMounts)
+            if (name == piece) mountField = field;
+        if (!mountField) continue;
+        eng::Component* owner = (name == "Bladed Hat" || name == "Clock") ? character : wheelChair;
+        eng::ObjectRef mount = owner ? ByName::ObjectField(*owner, mountField) : eng::ObjectRef();
+        // A wheelchair without a jetpack mount ends the pass here.
+        if (name == "Jetpack" && wheelChair && !mount) break;
+        if (!model) continue;
+        if (mount) {
+            model->transform().SetParent(&mount->transform(), false);
+            model->transform().SetLocalPosition(vec3(0.f));
+            model->transform().SetLocalRotation(kUnrotated);
+        }
+        model->SetActive(true);
+    }
 }
-void PlayerController::BonkSkill() {
-    // The bat tests neither the stun nor a running swing.
-    if (IsTimeStopped || PauseMenu::gameIsPaused || bonkSkillTimer >= 0.f) return;
-    bonkSkillTimer = BonkSkillCD;
+
+void PlayerController::LoadUpgrade() {
+    if (IsPVP) return;
+    if (!upgradeBase) upgradeBase = UpgradeBase{ExplosionDamage, ChainsawDamage, ChainSawProjectileNumber, ClockSkillLast};
+    const int remote = EquipmentUpgrade::Multiplier("Bomb remote control").value_or(0);
+    bombRemoteControlDamageBonus = BombRemoteControlUpgradeValue * remote;
+    ExplosionDamage = upgradeBase->explosionDamage + bombRemoteControlDamageBonus;
+
+    const int chainsaw = EquipmentUpgrade::Multiplier("Chainsaw").value_or(0);
+    chainsawDamageBonus = ChainsawUpgradeValue * chainsaw;
+    chainsawBonusProjectileNumber = chainsaw;
+    ChainsawDamage = upgradeBase->chainsawDamage + chainsawDamageBonus;
+    ChainSawProjectileNumber = upgradeBase->chainsawProjectiles + chainsawBonusProjectileNumber;
+
+    clockTimeBonus = clockTimeUpgradeValue * float(EquipmentUpgrade::Multiplier("Clock").value_or(0));
+    ClockSkillLast = upgradeBase->clockSkillLast + clockTimeBonus;
+
+    jetpackTimeBonus = JetpackUpgradeValue * float(EquipmentUpgrade::Multiplier("Jetpack").value_or(0));
 }
-void PlayerController::ThrowHat() {
-    // The bladed hat keeps its own cooldown on its thrower, which lands with the projectiles.
-}
+
 
 void PlayerController::UsingEquipment(std::string name) {
     if (name == "Pistol") PistolSkill();

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,15 @@ class FreeLookCamera;
 class Transform;
 struct ControllerHit;
 } // namespace eng
+class Bonk;
+struct DamageEntry;
+class ControllerSpinMotoAnimacion;
 class PlayerInvincible;
+class PlayerShoot;
+namespace eng {
+class ImpulseSource;
+class ParticleSystem;
+} // namespace eng
 
 // The hero in the wheelchair: camera-relative driving through the character controller, gravity, the
 // jump with coyote time, ledge slide, knock-back, health, stun, the time-stop response, the end freeze,
@@ -130,9 +139,94 @@ public:
     float JetpackGravityReduce = 0.3f;
     float jetpackTimeBonus = 0.f;               // s of fuel from the upgrade, added at the first frame
 
+    // melee combo
+    float UIADamage = 3.f;
+    float DameBonus = 0.f;                      // set by the try-out offers
+    float AttackRange = 7.f;                    // m
+    eng::Ref<eng::Transform> AttackPoint;
+    eng::Prefab ImpactFX;
+    eng::Ref<eng::AudioSource> Attack1AS, Attack2AS, Attack3AS;
+    eng::Ref<ControllerSpinMotoAnimacion> anims; // taken from obj at the first frame
+
+    // fart
+    float FartStunRange = 10.f;                 // m
+    int FartStunTime = 1;                       // s of stun handed to the targets
+    eng::Prefab fartEffect;
+    eng::Ref<eng::AudioSource> FartAS;
+
+    // bomb remote control
+    int ExplosionDamage = 100;
+    int PVPExplosionDamage = 4;
+    eng::Prefab explosionEffect;
+    eng::Ref<eng::AudioSource> BombRemoteClickAS, BombRemoteAS;
+    eng::Ref<eng::ImpulseSource> ImpulseSourceBombRemoteControl;
+    int BombRemoteControlUpgradeValue = 0, bombRemoteControlDamageBonus = 0;
+
+    // chainsaw
+    int ChainsawDamage = 10;
+    eng::Ref<eng::AudioSource> ChainsawAS;
+    int ChainsawUpgradeValue = 0, chainsawDamageBonus = 0, chainsawBonusProjectileNumber = 0;
+    eng::Prefab ChainsawProjectilePrefab;
+    std::vector<eng::Ref<eng::Transform>> ChainsawProjectileSpawnPoints;   // only the first is used
+    int ChainSawProjectileNumber = 3;
+    float ChainSawProjectileShootingInterval = 0.1f;   // s
+
+    // jetpack
+    float JetpackForce = 15.f;                  // m/s^2 upward
+    float JetpackMaxUpSpeed = 8.f;              // m/s
+    eng::Ref<eng::ParticleSystem> JetpackFX;
+    eng::Ref<eng::AudioSource> JetpackAS;
+    float jetpackFadeSpeed = 6.f;               // 1/s
+    float jetpackTargetVolume = 0.f;
+    float JetpackUpgradeValue = 0.f;            // s of fuel per level
+
+    // clock
+    float clockTimeUpgradeValue = 0.f;          // s per level
+    float clockTimeBonus = 0.f;
+
+    // baseball bat
+    eng::Ref<Bonk> BonkComponent;
+
+    // pistol
+    eng::Prefab PistolBullet;
+    eng::Ref<eng::Transform> PistolBulletSpawnPoint, PistolBulletSpawnPointRight;
+    int pistolNumber = 0;                       // next muzzle: 0 left, 1 right
+    float RecoilPistolBackwardForce = 1.f, RecoilPistolUpwardForce = 0.1f;
+    eng::Ref<eng::ParticleSystem> PistolFX, PistolFX1;
+    eng::Ref<eng::AudioSource> PistolAS;
+    eng::Ref<eng::ImpulseSource> ImpulseSourcePistol;
+
+    // minigun
+    eng::Prefab MinigunBullet;
+    float MinigunBulletMoveSpeed = 32.f;        // impulse
+    eng::Ref<eng::Transform> MinigunBulletSpawnPoint;
+    float MinigunCheckCD = 0.f, minigunChecktimer = 0.f;   // s after release until a partly used belt reloads
+    eng::Ref<eng::ParticleSystem> MinigunFX;
+    float RecoilMinigunBackwardForce = 1.f, RecoilMinigunUpwardForce = 0.1f;
+    eng::Ref<eng::AudioSource> MinigunAS, MinigunLastAS;
+    eng::Ref<eng::ImpulseSource> ImpulseSourceMinigun;
+    static constexpr int kMinigunBelt = 50;     // shots, whatever BulletAmount says
+
+    // bladed hat
+    eng::Prefab Hat;
+    eng::Ref<eng::Transform> KunglaoHatSpawnPoint;
+    float KunglaoHatMoveSpeed = 32.f;           // impulse
+    float KunglaoHatRange = 4.f;                // s of flight before it turns back
+    eng::Ref<PlayerShoot> BladedHat;
+
+    // thrown bomb
+    eng::Prefab BombPrefab;
+    eng::Ref<eng::Transform> BombSpawnPoint;
+    float dropDistance = 16.f, movingDropDistance = 24.f;   // m ahead
+    float travelSpeed = 3.f;                    // flight progress per second
+    float arcHeight = 2.f;                      // m
+
     // loadout
     std::vector<std::string> unlockedEquipmentList;
+    bool LockedEquipment = false;
+    std::string LockedEquipmentName;
     bool samelockedEquipment = false;
+    std::vector<eng::ObjectRef> EquipmentModelList;   // one model per piece, named by the piece
 
     // health and status
     void TakeDamage(float damage);
@@ -167,6 +261,19 @@ public:
     [[nodiscard]] float GetCurrentJetpackFuel() const { return jetpackCurrentFuel; }
     [[nodiscard]] std::string GetBulletLeft() const;
 
+    // loadout and upgrades
+    void UpdateEquipment();
+    void LoadEquipped();
+    void UpdateSkillButtons();
+    void LoadUpgrade();
+    void UnlockNewEquipmentIngame(std::string equipmentName);
+
+    // dealers of the damage contract
+    void DaniarConGolpe(float damage);
+    void StunearConPedo();
+    void DaniarExplosion(int damage);
+    void MatarMotocierra();
+
     // skills: the shared gate, then the entry points input, buttons and slot keys call
     [[nodiscard]] bool SkillGateOpen(float timer) const;
     void Jump();
@@ -183,6 +290,11 @@ public:
     void ChainSawSkill();
     void ThrowHat();
     void BombRemoteControlSkill();
+    void NormalAttackDealingDamage();
+    void JetpackSkill();
+    void MiniGunSkill();
+    void KungLaoHatSkill();
+    eng::Routine ChainSawProjectileShootRoutine();
     virtual void UsingEquipment(std::string name);
     virtual void StopUsingEquipment(std::string name);
     virtual void BombRemoteControlSkill2();
@@ -214,6 +326,18 @@ private:
     eng::Routine TimeStopRoutine();
     eng::Routine FreezeRoutine();
     static void PlaySound(const eng::Ref<eng::AudioSource>& source);
+    void TickEquipment(float dt);
+    void RemoteBlast(int damage);
+    void FireProjectile(const eng::Prefab& prefab, const eng::Ref<eng::Transform>& spawn, float impulse);
+    void StopMinigunSound();
+    void AreaPass(eng::vec3 center, float radius, const DamageEntry* entries, size_t count, float damage, bool withEffects);
+
+    // the values before any upgrade, so a second LoadUpgrade yields the same
+    struct UpgradeBase {
+        int explosionDamage, chainsawDamage, chainsawProjectiles;
+        float clockSkillLast;
+    };
+    std::optional<UpgradeBase> upgradeBase;
 
     bool isStunned = false;
     bool isBonking = false;

@@ -1,0 +1,77 @@
+#include "game/player/Bomb.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/ImpulseSource.h"
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/player/DamageDispatch.h"
+#include "game/player/EquipmentUpgrade.h"
+
+namespace {
+// List F.
+constexpr DamageEntry kBombList[] = {
+    {"UltimateEnemy", "TakeDamage"},
+    {"UltimateBazookaEnemy", "TakeDamage"},
+    {"ExplosionAuto", "DestruirAuto", DamageCall::NoArgument},
+    {"npc", "TakeDamage"},
+    {"BossScript", "TakeDamage"},
+    {"PanchoCarroController", "DestruirCarro", DamageCall::NoArgument},
+    {"HatBoss", "TakeDamage"},
+    {"SniperFinger", "TakeDamage"},
+    {"ControladorBarril", "DestruirTorre", DamageCall::NoArgument},
+    {"MotocierraBoss", "TakeDamage"},
+    {"SuSController", "TakeDamage"},
+    {"SusControllerFaseDos", "TakeDamage"},
+    {"WheelChairBoss", "TakeDamage"},
+    {"BreakableWall", "ExplodeWall", DamageCall::NoArgument},
+    {"ExplosionTrain", "DestruirAuto", DamageCall::NoArgument},
+    {"FakePlayer", "TakeDamage", DamageCall::FromDealer},
+    {"PlayerController", "TakeDamage", DamageCall::WithDirection},
+};
+} // namespace
+
+void Bomb::OnStart() {
+    if (auto level = EquipmentUpgrade::Multiplier("Bomb")) {
+        DamageBonus = UpgradeValue * *level;
+        ExplosionDamage += DamageBonus;
+    }
+    if (isPvp) ExplosionDamage = PvpExplosionDamage;
+}
+
+void Bomb::OnTriggerEnter(eng::Collider& other) {
+    const int layer = other.gameObject().Layer();
+    if (layer == gameObject().Layer()) return;
+    const std::string& name = eng::Layers::LayerToName(layer);
+    if (name == "InteractableBox" || name == "EnemyPart") return;
+    Explode();
+}
+
+void Bomb::Explode() {
+    // Several contacts can arrive in one step, and the bomb is only gone at the end of the frame.
+    if (exploded) return;
+    exploded = true;
+    const eng::vec3 at = transform().Position();
+    if (BombSFX) {
+        eng::ObjectRef sound = world().Instantiate(BombSFX, at, eng::quat(1, 0, 0, 0));
+        if (sound)
+            if (auto source = sound->GetComponent<eng::AudioSource>()) source->Play();
+    }
+    if (explosionEffect) world().Instantiate(explosionEffect, at, transform().Rotation());
+    if (ImpulseSource) ImpulseSource->GenerateImpulse();
+    DaniarExplosion(ExplosionDamage);
+}
+
+void Bomb::DaniarExplosion(int damage) {
+    const int ownLayer = gameObject().Layer();
+    const eng::vec3 center = transform().Position();
+    DamageArgs args;
+    args.amount = float(damage);
+    args.fromPlayer = eng::Layers::LayerToName(ownLayer) == "Team1";
+    for (auto& collider : DamageDispatch::Overlap(world(), center, kBlastRadius)) {
+        if (!collider || collider->gameObject().Layer() == ownLayer) continue;
+        args.direction = DamageDispatch::DirectionFrom(center, collider->transform().Position());
+        for (const DamageEntry& entry : kBombList) DamageDispatch::Apply(collider->gameObject(), entry, args);
+    }
+    world().Destroy(Object());
+}

@@ -1,0 +1,131 @@
+#include "game/player/Bonk.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "game/player/ByName.h"
+#include "game/player/DamageDispatch.h"
+#include "game/player/EquipmentUpgrade.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PvpTimeStopController.h"
+
+namespace {
+// List G; the whack-a-mole target between the bosses and the players is handled on its own.
+constexpr DamageEntry kBatBefore[] = {
+    {"UltimateEnemy", "TakeDamageByHit"},
+    {"UltimateBazookaEnemy", "TakeDamageByHit"},
+    {"npc", "TakeDamageByHit"},
+    {"BossScript", "TakeDamageByHit"},
+    {"HatBoss", "TakeDamageByHit"},
+    {"SniperFinger", "TakeDamage"},
+    {"MotocierraBoss", "TakeDamageByHit"},
+    {"SuSController", "TakeDamageByHit"},
+    {"SusControllerFaseDos", "TakeDamageByHit"},
+    {"WheelChairBoss", "TakeDamageByHit"},
+};
+constexpr DamageEntry kBatAfter[] = {
+    {"PlayerController", "TakeDamage", DamageCall::WithDirection},
+    {"FakePlayer", "TakeDamage", DamageCall::FromDealer},
+};
+} // namespace
+
+void Bonk::OnCreate() {
+    stopStart = PvpTimeStopController::OnTimeStopStart.Subscribe([this](eng::ObjectRef) {
+        isTimeStopped = true;
+        if (animator) animator->speed = 0.f;
+    });
+    stopEnd = PvpTimeStopController::OnTimeStopEnd.Subscribe([this] {
+        isTimeStopped = false;
+        if (animator) animator->speed = 1.f;
+    });
+}
+
+void Bonk::OnDestroy() {
+    stopStart.Reset();
+    stopEnd.Reset();
+    if (swinging) SetOwnerBonking(false);   // a bat gone mid-swing must not leave its owner locked out
+}
+
+void Bonk::OnStart() {
+    if (!animator) animator = GetComponentInChildren<eng::Animator>(true);
+    // Bots and the arena play without upgrades.
+    const bool bot = bool(fakePlayer);
+    const bool arena = playerController && playerController->IsPVP;
+    if (bot || arena) return;
+    if (auto level = EquipmentUpgrade::Multiplier("Baseball bat")) {
+        damageBonus = *level;
+        Damage += damageBonus;
+    }
+}
+
+void Bonk::BonkSkill(eng::Ref<PlayerController> player) {
+    if (!player) return;
+    playerController = player;
+    StartSwing();
+}
+
+void Bonk::BonkSkillFakePlayer(eng::ObjectRef bot) {
+    if (!bot) return;
+    fakePlayer = bot;
+    StartSwing();
+}
+
+void Bonk::StartSwing() {
+    if (swinging) StopRoutine(swing);
+    swing = StartRoutine(SwingRoutine());
+}
+
+void Bonk::SetOwnerBonking(bool on) {
+    if (playerController) playerController->SetIsBonking(on);
+    if (fakePlayer)
+        if (auto* bot = ByName::Find(*fakePlayer, "FakePlayer")) ByName::SetBoolField(*bot, "IsBonking", on);
+}
+
+eng::Routine Bonk::SwingRoutine() {
+    swinging = true;
+    if (Trail) Trail->Play();
+    SetOwnerBonking(true);
+    const float length = GetAnimLength(attackAnimName);
+    if (animator) animator->Play(attackAnimName);
+    for (int i = 0; i < repeatCount; ++i) {
+        float timer = 0.f;
+        while (timer < length) {
+            co_await eng::NextFrame{};
+            if (!isTimeStopped) timer += world().time().deltaTime;
+        }
+    }
+    if (animator) animator->Play(idleAnimName);
+    SetOwnerBonking(false);
+    if (Trail) Trail->Stop();
+    swinging = false;
+}
+
+float Bonk::GetAnimLength(const std::string& name) const {
+    if (animator)
+        if (auto length = animator->ClipLength(name)) return *length;
+    return 0.5f;
+}
+
+void Bonk::DealingDamage() {
+    if (BaseballBatSFX) BaseballBatSFX->Play();
+    const int ownLayer = gameObject().Layer();
+    const eng::vec3 center = AttackPoint ? AttackPoint->Position() : transform().Position();
+    const eng::vec3 from = transform().Position();
+    DamageArgs args;
+    args.amount = float(Damage);
+    args.fromPlayer = eng::Layers::LayerToName(ownLayer) == "Team1";
+    for (auto& collider : DamageDispatch::Overlap(world(), center, AttackRange, uint32_t(EnemyLayer))) {
+        if (!collider || collider->gameObject().Layer() == ownLayer) continue;
+        eng::GameObject& target = collider->gameObject();
+        args.direction = DamageDispatch::DirectionFrom(from, collider->transform().Position());
+        for (const DamageEntry& entry : kBatBefore) DamageDispatch::Apply(target, entry, args);
+        if (auto* mouse = ByName::Find(target, "Mouse"); mouse && !ByName::BoolField(*mouse, "isHiding").value_or(false)) {
+            ByName::Call(*mouse, "SpawnBloodFX");
+            if (OnHitEnemy.HasListeners()) OnHitEnemy.Raise();
+        }
+        for (const DamageEntry& entry : kBatAfter) DamageDispatch::Apply(target, entry, args);
+    }
+}

@@ -1,0 +1,173 @@
+#include "game/player/BusMovement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/ImpulseSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/input/Input.h"
+#include "engine/io/Preferences.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/player/Character.h"
+#include "game/player/PlayerInvincible.h"
+#include "game/player/SombreroHectorLanza.h"
+#include "game/player/WheelChair.h"
+
+using eng::vec3;
+
+void BusMovement::OnStart() {
+    playerInvincible = GetComponent<PlayerInvincible>();
+    shootCDTimer = ShootCD;   // the first shot waits a whole cooldown
+    LoadEquipped();
+    UpdateSkillButtons();
+    currentSpawnPointIndex = 0;
+}
+
+void BusMovement::OnUpdate() {
+    horizontal = world().GetModule<eng::Input>().JoystickHorizontal("JoyLeft");
+    // Sideways only: the level carries the bus forward.
+    if (_rb) _rb->SetVelocity({horizontal * _speed, _rb->Velocity().y, 0.f});
+    if (shootCDTimer >= 0.f) shootCDTimer -= world().time().deltaTime;
+    if (health <= 0.f) world().Destroy(Object());
+}
+
+// shooting
+
+void BusMovement::ShootProjectile() {
+    if (shootCDTimer >= 0.f) return;
+    shootCDTimer = ShootCD;
+    DispararMisil();
+}
+
+void BusMovement::DispararMisil() {
+    if (disparo) disparo->Play();
+    eng::Ref<eng::Transform> muzzle;
+    if (currentSpawnPointIndex == 0) {
+        if (ShootFX1) ShootFX1->Play();
+        muzzle = BulletSpawnPoint1;
+        currentSpawnPointIndex = 1;
+    } else {
+        if (ShootFX2) ShootFX2->Play();
+        muzzle = BulletSpawnPoint2;
+        currentSpawnPointIndex = 0;
+    }
+    const vec3 forward = transform().Forward();
+    if (ImpulseSourcePistol)
+        ImpulseSourcePistol->GenerateImpulse(transform().Up() * RecoilPistolUpwardForce - forward * RecoilPistolBackwardForce);
+    if (!projectile) {
+        eng::Log::Warning("BusMovement: no projectile template to fire");
+        return;
+    }
+    const vec3 at = muzzle ? muzzle->Position() : transform().Position();
+    eng::ObjectRef shot = world().Instantiate(projectile, at, eng::quat(1.f, 0.f, 0.f, 0.f));
+    if (!shot) return;
+    shot->SetLayer(gameObject().Layer());
+    if (auto lance = shot->GetComponent<SombreroHectorLanza>()) {
+        lance->Damage += DamageBonus;
+        lance->lifeTime = kProjectileLifeTime;
+    }
+    if (auto body = shot->GetComponent<eng::Rigidbody>()) body->AddForce(forward * kProjectileImpulse, eng::ForceMode::Impulse);
+}
+
+// health
+
+void BusMovement::RaiseHealthChanged(float oldHealth, float newHealth) {
+    if (OnHealthChanged.HasListeners()) OnHealthChanged.Raise(oldHealth, newHealth);
+}
+
+void BusMovement::TakeDamage(float damage) {
+    if (!std::isfinite(damage)) return;
+    if (HitSFX) HitSFX->Play();
+    const float old = health;
+    health = std::clamp(health - damage, 0.f, float(MaxHp));
+    RaiseHealthChanged(old, health);
+    // No invulnerability window on the bus: the flash is only a look.
+    if (playerInvincible) playerInvincible->HitFlashEffect();
+}
+
+void BusMovement::Heal(float amount) {
+    if (!std::isfinite(amount)) return;
+    const float old = health;
+    health = std::clamp(health + amount, 0.f, float(MaxHp));
+    RaiseHealthChanged(old, health);
+}
+
+void BusMovement::UpdateMaxHp(int maxHP) {
+    if (maxHP <= 0) {
+        eng::Log::Warning("BusMovement: refused a maximum health of ", maxHP);
+        return;
+    }
+    MaxHp = maxHP;
+    health = float(maxHP);
+    RaiseHealthChanged(float(maxHP), float(maxHP));
+}
+
+void BusMovement::KillPlayer() {
+    const float old = std::trunc(health);
+    health = 0.f;
+    RaiseHealthChanged(old, 0.f);
+}
+
+void BusMovement::PlayDieSFX() {
+    if (!DieSFX) return;
+    DieSFX->transform().SetParent(nullptr);   // the sound outlives the bus
+    DieSFX->SetEnabled(true);
+    DieSFX->Play();
+}
+
+// loadout
+
+void BusMovement::LoadEquipped() {
+    unlockedEquipmentList.clear();
+    if (LockedEquipment) unlockedEquipmentList.push_back(LockedEquipmentName);
+    auto& prefs = eng::Preferences::Shared();
+    for (int slot = 0; slot < 3 && unlockedEquipmentList.size() < 3; ++slot) {
+        std::string name = prefs.GetString("EQUIP_SLOT_" + std::to_string(slot));
+        if (name.empty() || (LockedEquipment && name == LockedEquipmentName)) continue;
+        if (std::find(unlockedEquipmentList.begin(), unlockedEquipmentList.end(), name) != unlockedEquipmentList.end())
+            continue;
+        unlockedEquipmentList.push_back(std::move(name));
+    }
+}
+
+void BusMovement::UpdateSkillButtons() {
+    for (auto& model : EquipmentModelList)
+        if (model) model->SetActive(false);
+}
+
+eng::Ref<eng::Transform> BusMovement::MountFor(const std::string& name) const {
+    if (name == "Bladed Hat") return Character ? Character->GetHatPos() : eng::Ref<eng::Transform>();
+    if (name == "Clock") return Character ? Character->GetClockPos() : eng::Ref<eng::Transform>();
+    if (!WheelChair) return {};
+    if (name == "Baseball bat") return WheelChair->GetBaseBallBatPos();
+    if (name == "Pistol") return WheelChair->GetPistolPos();
+    if (name == "Jetpack") return WheelChair->GetJetpackPos();
+    if (name == "Bomb") return WheelChair->GetBombPos();
+    if (name == "Minigun") return WheelChair->GetMiniGunPos();
+    if (name == "Chainsaw") return WheelChair->GetChainsawPos();
+    if (name == "Bomb remote control") return WheelChair->GetBombRemoteControlPos();
+    return {};
+}
+
+void BusMovement::UpdateEquipment() {
+    UpdateSkillButtons();
+    for (const auto& name : unlockedEquipmentList) {
+        // A wheelchair without a jetpack mount ends the pass there, as on the player.
+        if (name == "Jetpack" && (!WheelChair || !WheelChair->GetJetpackPos())) break;
+        auto model = std::find_if(EquipmentModelList.begin(), EquipmentModelList.end(),
+                                  [&](const eng::ObjectRef& m) { return m && m->Name() == name; });
+        if (model == EquipmentModelList.end()) continue;
+        auto mount = MountFor(name);
+        if (!mount) continue;
+        // Parented to the mount so it rides along; a rebuild moves it before the old parts go.
+        (*model)->transform().SetParent(mount.Get(), false);
+        (*model)->transform().SetLocalPosition(vec3(0.f));
+        (*model)->transform().SetLocalRotation(eng::quat(1.f, 0.f, 0.f, 0.f));
+        (*model)->SetActive(true);
+    }
+}

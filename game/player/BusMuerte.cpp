@@ -1,0 +1,41 @@
+#include "game/player/BusMuerte.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/player/BusMovement.h"
+
+void BusMuerte::OnStart() {
+    if (jugador) hector = jugador->GetComponent<BusMovement>();
+}
+
+void BusMuerte::OnUpdate() {
+    if (!hector || hector->health > 0.f) return;
+    for (eng::Component* shown : {static_cast<eng::Component*>(customImage.Get()), static_cast<eng::Component*>(customText.Get())}) {
+        if (!shown) continue;
+        shown->gameObject().SetActive(true);
+        shown->SetEnabled(true);
+    }
+    world().Destroy(hector->Object());
+    // The scene goes with the first reload; later frames of a dying bus must not queue more.
+    if (!reloading) {
+        reloading = true;
+        StartRoutine(ReloadLater());
+    }
+}
+
+eng::Routine BusMuerte::ReloadLater() {
+    co_await eng::Seconds{kReloadDelay};
+    // The level's scene changer does the reload when the scene has one; it answers to its registered name.
+    eng::Component* changer = nullptr;
+    world().ForEachObject([&changer](eng::GameObject& o) {
+        if (changer) return;
+        for (auto& c : o.Components())
+            if (c->TypeName() == "ChangeSceneManager") changer = c.get();
+    });
+    const eng::TypeInfo* type = changer ? eng::TypeRegistry::Global().FindFor(*changer) : nullptr;
+    if (type && type->FindMethod("ReloadScene")) eng::TypeRegistry::Global().Invoke(*changer, "ReloadScene");
+    else world().ReloadScene();
+}

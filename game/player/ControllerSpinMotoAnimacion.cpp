@@ -1,0 +1,36 @@
+#include "game/player/ControllerSpinMotoAnimacion.h"
+
+#include "engine/anim/Animator.h"
+#include "game/player/ByName.h"
+#include "game/player/PlayerController.h"
+
+void ControllerSpinMotoAnimacion::PlayState(const char* state) {
+    if (an) an->Play(state);
+}
+void ControllerSpinMotoAnimacion::AnimationAttack1() { PlayState("Attack1"); }
+void ControllerSpinMotoAnimacion::AnimationAttack2() { PlayState("Attack2"); }
+void ControllerSpinMotoAnimacion::AnimationAttack3() { PlayState("Attack3"); }
+void ControllerSpinMotoAnimacion::AnimacionMoto() { PlayState("MotocierraHector"); }
+
+void ControllerSpinMotoAnimacion::SetAttacking(bool on) {
+    if (PlayerController) PlayerController->IsAttacking = on;
+    else if (FakePlayer)
+        if (auto* bot = ByName::Find(*FakePlayer, "FakePlayer")) ByName::SetBoolField(*bot, "IsAttacking", on);
+}
+void ControllerSpinMotoAnimacion::DisableAttack() { SetAttacking(true); }
+void ControllerSpinMotoAnimacion::EnableAttack() { SetAttacking(false); }
+
+void ControllerSpinMotoAnimacion::DealingDamage() {
+    if (PlayerController) PlayerController->NormalAttackDealingDamage();
+    else if (FakePlayer)
+        if (auto* bot = ByName::Find(*FakePlayer, "FakePlayer")) ByName::Call(*bot, "NormalAttackDealingDamage");
+}
+
+void ControllerSpinMotoAnimacion::Trails(bool on) {
+    if (PlayerController) PlayerController->TurnWheelChairTrails(on);
+    else if (FakePlayer)
+        if (auto* bot = ByName::Find(*FakePlayer, "FakePlayer"))
+            eng::TypeRegistry::Global().Invoke(*bot, "TurnWheelChairTrails", eng::MethodArg(on));
+}
+void ControllerSpinMotoAnimacion::StopTrails() { Trails(false); }
+void ControllerSpinMotoAnimacion::StartTrails() { Trails(true); }

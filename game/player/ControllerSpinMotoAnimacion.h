@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class Animator;
+}
+class PlayerController;
+
+// On the avatar model: plays the attack states for the skills and relays the model's animation
+// events to its owner, the player or a bot.
+class ControllerSpinMotoAnimacion : public eng::Component {
+public:
+    eng::Ref<eng::Animator> an;
+    eng::Ref<::PlayerController> PlayerController;
+    eng::ObjectRef FakePlayer;                // a bot owner, reached by its registered name
+
+    void AnimationAttack1();
+    void AnimationAttack2();
+    void AnimationAttack3();
+    void AnimacionMoto();
+    // animation events
+    void DisableAttack();
+    void EnableAttack();
+    void DealingDamage();
+    void StopTrails();
+    void StartTrails();
+
+private:
+    void PlayState(const char* state);
+    void SetAttacking(bool on);
+    void Trails(bool on);
+};

@@ -1,0 +1,184 @@
+#include "game/player/LoadWheelChairNCharacter.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/fx/MeshRenderer.h"
+#include "engine/fx/SkinnedMeshRenderer.h"
+#include "engine/io/Preferences.h"
+#include "game/core/GameController.h"
+#include "game/player/BusMovement.h"
+#include "game/player/Character.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerInvincible.h"
+#include "game/player/WheelChair.h"
+
+namespace {
+
+constexpr const char* kWheelChairFolder = "WheelChairs";
+constexpr const char* kCharacterFolder = "Characters";
+constexpr float kPartYaw = -90.f;   // degrees about the vertical axis, as the models were authored
+
+eng::Component* FindByTypeName(const eng::GameObject& object, std::string_view type) {
+    for (auto& c : object.Components())
+        if (c->TypeName() == type) return c.get();
+    return nullptr;
+}
+
+// Controllers that do not know the avatar parts by type yet take them through their registered
+// reference fields; a controller without such a field simply does not get that part.
+void SetReferenceField(eng::Component& c, std::string_view field, eng::ObjectRef object) {
+    const eng::TypeInfo* type = eng::TypeRegistry::Global().FindFor(c);
+    const eng::FieldInfo* f = type ? type->FindField(field) : nullptr;
+    if (!f || (f->kind != "component" && f->kind != "object")) return;
+    eng::FieldReadContext ctx;
+    ctx.where = c.TypeName() + "." + std::string(field);
+    ctx.deferRef = [object](const std::string&, std::function<void(eng::ObjectRef)> apply) { apply(object); };
+    f->read(c, eng::Json{{"ref", "."}}, ctx);
+}
+
+void CallIfRegistered(eng::Component& c, std::string_view method) {
+    const eng::TypeInfo* type = eng::TypeRegistry::Global().FindFor(c);
+    if (type && type->FindMethod(method)) eng::TypeRegistry::Global().Invoke(c, method);
+}
+
+void HandByName(eng::Component& controller, ::Character& character, ::WheelChair& wheelChair) {
+    SetReferenceField(controller, "Character", character.Object());
+    SetReferenceField(controller, "WheelChair", wheelChair.Object());
+    CallIfRegistered(controller, "UpdateEquipment");
+}
+
+std::string NameInFolder(const eng::Prefab& p) {
+    const auto slash = p->name.rfind('/');
+    return slash == std::string::npos ? p->name : p->name.substr(slash + 1);
+}
+
+} // namespace
+
+void LoadWheelChairNCharacter::OnCreate() { FindControllers(); }
+
+void LoadWheelChairNCharacter::FindControllers() {
+    playerInvincible = GetComponent<PlayerInvincible>();
+    playerController = GetComponent<PlayerController>();
+    BusMovement = GetComponent<::BusMovement>();
+    if (auto* bot = FindByTypeName(gameObject(), "FakePlayer")) fakePlayer = bot->Self<eng::Component>();
+}
+
+void LoadWheelChairNCharacter::OnStart() { LoadWheelChairAndSkin(); }
+
+std::string LoadWheelChairNCharacter::ProfileWheelChairName() {
+    if (auto* gc = GameController::Instance.Get()) return gc->GetCurrentWheelChairName();
+    return eng::Preferences::Shared().GetString("CurrentWheelChair", "Wheelchair");
+}
+
+std::string LoadWheelChairNCharacter::ProfileCharacterName() {
+    if (auto* gc = GameController::Instance.Get()) return gc->GetCurrentCharacterName();
+    return eng::Preferences::Shared().GetString("CurrentCharacter", "uncle");
+}
+
+eng::Prefab LoadWheelChairNCharacter::GetRandomFromResources(const std::string& path) {
+    auto all = eng::Resources::LoadAll(path);
+    if (all.empty()) {
+        eng::Log::Error("No resource found in: ", path);
+        return nullptr;
+    }
+    return all[size_t(eng::Random::Range(0, int(all.size())))];
+}
+
+void LoadWheelChairNCharacter::LoadWheelChairAndSkin() {
+    DestroyParts();
+    eng::Prefab wheelChairTemplate, characterTemplate;
+    if (IsRandom) {
+        wheelChairTemplate = GetRandomFromResources(kWheelChairFolder);
+        currentWheelChairName = wheelChairTemplate ? NameInFolder(wheelChairTemplate) : std::string();
+        // The bot list has three entries; an index outside it is scene data gone wrong, not a crash.
+        currentCharacterName.clear();
+        if (auto* gc = GameController::Instance.Get()) {
+            const auto& bots = gc->GetFakePlayerCharacters();
+            if (RandomIndex >= 0 && size_t(RandomIndex) < bots.size()) currentCharacterName = bots[size_t(RandomIndex)];
+            else eng::Log::Error("LoadWheelChairNCharacter: no bot character at index ", RandomIndex);
+        }
+    } else {
+        currentWheelChairName = ProfileWheelChairName();
+        currentCharacterName = ProfileCharacterName();
+        wheelChairTemplate = eng::Resources::Load(std::string(kWheelChairFolder) + "/" + currentWheelChairName);
+    }
+    if (!currentCharacterName.empty())
+        characterTemplate = eng::Resources::Load(std::string(kCharacterFolder) + "/" + currentCharacterName);
+    Build(wheelChairTemplate, characterTemplate);
+}
+
+void LoadWheelChairNCharacter::ReLoadWheelChairAndSkin(std::string characterName, std::string wheelChairName) {
+    DestroyParts();
+    currentCharacterName = characterName.empty() ? ProfileCharacterName() : std::move(characterName);
+    currentWheelChairName = wheelChairName.empty() ? ProfileWheelChairName() : std::move(wheelChairName);
+    Build(eng::Resources::Load(std::string(kWheelChairFolder) + "/" + currentWheelChairName),
+          eng::Resources::Load(std::string(kCharacterFolder) + "/" + currentCharacterName));
+}
+
+void LoadWheelChairNCharacter::DestroyParts() {
+    if (currentWheelChair) world().Destroy(currentWheelChair->Object());
+    if (currentCharacter) world().Destroy(currentCharacter);
+    currentWheelChair = {};
+    currentCharacter = {};
+}
+
+void LoadWheelChairNCharacter::Build(const eng::Prefab& wheelChairTemplate, const eng::Prefab& characterTemplate) {
+    if (!wheelChairTemplate || !characterTemplate) {
+        eng::Log::Error("Load prefab failed!");
+        return;
+    }
+    const eng::quat partYaw = eng::math::FromEuler({0.f, kPartYaw, 0.f});
+    // Without a holder the parts hang under this object, so they follow it all the same.
+    eng::Transform* wheelChairParent = WheelChairHolder ? &WheelChairHolder->transform() : &transform();
+    eng::Transform* characterParent = CharacterHolder ? &CharacterHolder->transform() : &transform();
+
+    const eng::vec3 wheelChairAt = WheelChairSpawnPoint ? WheelChairSpawnPoint->Position() : transform().Position();
+    eng::ObjectRef wheelChairObject = world().Instantiate(wheelChairTemplate, wheelChairAt, eng::quat(1.f, 0.f, 0.f, 0.f));
+    if (!wheelChairObject) {
+        eng::Log::Error("Load prefab failed!");
+        return;
+    }
+    wheelChairObject->transform().SetParent(wheelChairParent, true);
+    wheelChairObject->transform().SetLocalRotation(partYaw);
+    currentWheelChair = wheelChairObject->GetComponent<::WheelChair>();
+    CharacterSpawnPoint = currentWheelChair ? currentWheelChair->GetCharacterSpawnPos() : eng::Ref<eng::Transform>();
+    if (!CharacterSpawnPoint) CharacterSpawnPoint = wheelChairObject->transform().Self<eng::Transform>();
+
+    currentCharacter = world().Instantiate(characterTemplate, CharacterSpawnPoint->Position(), eng::quat(1.f, 0.f, 0.f, 0.f));
+    if (!currentCharacter) {
+        eng::Log::Error("Load prefab failed!");
+        return;
+    }
+    currentCharacter->transform().SetParent(characterParent, true);
+    currentCharacter->transform().SetLocalRotation(partYaw);
+
+    // A component added to the object after this one was created is picked up here.
+    FindControllers();
+    auto character = currentCharacter->GetComponent<::Character>();
+    if (character && currentWheelChair) {
+        HandToControllers(*character, *currentWheelChair);
+        if (OnAvatarBuilt.HasListeners()) OnAvatarBuilt.Raise(character, currentWheelChair);
+    }
+    if (playerInvincible) {
+        std::vector<eng::Ref<eng::MeshRenderer>> meshes;
+        if (currentWheelChair) meshes = currentWheelChair->WheelChairMeshRenderers;
+        std::vector<eng::Ref<eng::SkinnedMeshRenderer>> skins;
+        if (character) skins = character->skinnedMeshRenderer;
+        playerInvincible->Init(std::move(meshes), std::move(skins));
+    }
+}
+
+void LoadWheelChairNCharacter::HandToControllers(::Character& character, ::WheelChair& wheelChair) {
+    if (auto* player = playerController.Get()) HandByName(*player, character, wheelChair);
+    if (auto* bus = BusMovement.Get()) {
+        bus->Character = character.Self<::Character>();
+        bus->WheelChair = wheelChair.Self<::WheelChair>();
+        bus->UpdateEquipment();
+    }
+    if (auto* bot = fakePlayer.Get()) HandByName(*bot, character, wheelChair);
+}

@@ -1,0 +1,45 @@
+#include "game/player/PlayerShoot.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/fx/Renderer.h"
+#include "game/core/PauseMenu.h"
+#include "game/player/ByName.h"
+#include "game/player/PlayerController.h"
+
+void PlayerShoot::OnUpdate() {
+    if (throwHatTimer >= 0.f) throwHatTimer -= world().time().deltaTime;
+}
+
+void PlayerShoot::ThrowHat() {
+    // The stun is not tested here.
+    if (disparado || PauseMenu::gameIsPaused || throwHatTimer >= 0.f || !mainPlayer) return;
+    if (mainPlayer->IsBonking() || mainPlayer->IsTimeStopped) return;
+    mainPlayer->KungLaoHatSkill();
+    Thrown();
+    throwHatTimer = ThrowHatCD;
+}
+
+void PlayerShoot::ThrowHatFakePlayer() {
+    if (disparado || PauseMenu::gameIsPaused || throwHatTimer >= 0.f || !fakePlayer) return;
+    eng::Component* bot = ByName::Find(*fakePlayer, "FakePlayer");
+    if (!bot) return;
+    if (ByName::BoolField(*bot, "IsBonking").value_or(false) || ByName::BoolField(*bot, "IsTimeStopped").value_or(false)) return;
+    ByName::Call(*bot, "KungLaoHatSkill");
+    Thrown();
+    throwHatTimer = eng::Random::Range(ThrowHatCD, ThrowHatCD + 5.f);
+}
+
+void PlayerShoot::Thrown() {
+    StartRoutine(HatOut());
+    if (BladedHatAS) BladedHatAS->Play();
+}
+
+eng::Routine PlayerShoot::HatOut() {
+    if (HatVisual) HatVisual->SetEnabled(false);
+    disparado = true;
+    co_await eng::Seconds{ThrowHatCD};
+    if (HatVisual) HatVisual->SetEnabled(true);
+    disparado = false;
+}

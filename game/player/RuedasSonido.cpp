@@ -1,0 +1,12 @@
+#include "game/player/RuedasSonido.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/core/PauseMenu.h"
+
+void RuedasSonido::OnUpdate() {
+    if (!rueda) return;
+    auto& input = world().GetModule<eng::Input>();
+    rueda->SetEnabled((input.GetKey("W") || input.GetKey("S")) && !PauseMenu::gameIsPaused);
+}

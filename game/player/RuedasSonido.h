@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class AudioSource;
+}
+
+// The older wheel sound: its source is on exactly while W or S is held and the game runs.
+class RuedasSonido final : public eng::Component {
+public:
+    eng::Ref<eng::AudioSource> rueda;
+
+private:
+    void OnUpdate() override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class Animator;
+}
+
+// The older wheel animation: plays "rueda2" every frame the avatar drives.
+class rueda2Controllador final : public eng::Component {
+public:
+    eng::Ref<eng::Animator> anim;
+
+private:
+    void OnUpdate() override;
+};
