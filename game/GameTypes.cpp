@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/core/CoreGameTypes.h"
+#include "game/menus/MenuGameTypes.h"
 #include "game/player/AvatarGameTypes.h"
 #include "game/player/PlayerGameTypes.h"
 #include "game/player/legacy/LegacyPlayerGameTypes.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
     RegisterAvatarGameTypes();
     RegisterLegacyPlayerGameTypes();
     RegisterServicesGameTypes();
+    RegisterMenuGameTypes();
 }
 
 } // namespace game

@@ -1,0 +1,4 @@
+#pragma once
+
+// What a daily slot pays.
+enum class DailyRewardType { Coin = 0, Character = 1 };
