@@ -28,6 +28,7 @@
 #include "engine/render/WindowRunner.h"
 #include "engine/services/ServicesTypes.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/ui/UiModule.h"
 #include "engine/ui/UiTypes.h"
 
 namespace eng {
@@ -148,6 +149,8 @@ int App::Main(int argc, char** argv, const GameHooks& hooks) {
             }
             script->Attach(world.GetModule<Input>());
         }
+        // Headless, every pointer comes from the script: let it reach the interface too.
+        if (options.headless) world.GetModule<UiModule>().settings.followInputPointers = true;
         int start = 0;
         if (!options.scene.empty()) {
             long index = -1;

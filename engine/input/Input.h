@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -49,6 +50,10 @@ public:
     void QueueMousePosition(vec2 position);
     void QueueScroll(float notches);                        // + away from the user
     void QueueTouch(int fingerId, TouchPhase phase, vec2 position);
+    // A click on an interface object by its path, for scripted runs; the UI module takes them each frame.
+    void QueueNamedClick(std::string path) { namedClicks_.push_back(std::move(path)); }
+    [[nodiscard]] std::vector<std::string> TakeNamedClicks() { return std::exchange(namedClicks_, {}); }
+
     // A fixed value for a named axis (scripted input); GetAxis and GetAxisRaw read it until cleared.
     void SetAxisOverride(const std::string& axis, float value);
     void ClearAxisOverride(const std::string& axis);
@@ -119,6 +124,7 @@ private:
     [[nodiscard]] const AxisEntry* StrongestEntry(std::string_view name, bool raw) const;
 
     std::vector<RawEvent> queue_;
+    std::vector<std::string> namedClicks_;
     std::map<std::string, KeyState, std::less<>> keys_;
     std::map<int, KeyState> buttons_;
     vec2 mousePosition_{0.f, 0.f};

@@ -12,7 +12,7 @@ struct InputScript::Entry {
     enum class When { Frame, Time } when = When::Frame;
     long frame = 0;
     double time = 0.0;
-    enum class Action { Key, Button, Mouse, Scroll, Touch, Joystick, Axis } action = Action::Key;
+    enum class Action { Key, Button, Mouse, Scroll, Touch, Joystick, Axis, Click } action = Action::Key;
     std::string name;               // key, joystick or axis
     int code = 0;                   // button or finger
     std::optional<bool> down;       // none: a tap
@@ -56,6 +56,7 @@ struct InputScript::State {
                 if (e.axisValue) input.SetAxisOverride(e.name, *e.axisValue);
                 else input.ClearAxisOverride(e.name);
                 break;
+            case Entry::Action::Click: input.QueueNamedClick(e.name); break;
             }
         }
     }
@@ -159,8 +160,12 @@ std::optional<InputScript> InputScript::Parse(const nlohmann::ordered_json& scri
             if (!j.contains("value") || !(j["value"].is_number() || j["value"].is_null()))
                 return fail("an axis needs a number \"value\" (or null to clear)");
             if (j["value"].is_number()) e.axisValue = j["value"].get<float>();
+        } else if (j.contains("click")) {
+            if (!j["click"].is_string() || j["click"].get<std::string>().empty()) return fail("\"click\" must be an object path");
+            e.action = Entry::Action::Click;
+            e.name = j["click"].get<std::string>();
         } else {
-            return fail("no action (key, mouseButton, mouse, scroll, touch, joystick or axis)");
+            return fail("no action (key, mouseButton, mouse, scroll, touch, joystick, axis or click)");
         }
         out.state_->entries.push_back(std::move(e));
     }

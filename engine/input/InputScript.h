@@ -13,6 +13,7 @@
 //     {"touch": 0, "phase": "began", "x": 100, "y": 200}   began, moved, stationary, ended, canceled
 //     {"joystick": "JoyLeft", "x": 0, "y": 1} held until the next entry for it
 //     {"axis": "Horizontal", "value": 1}      fixed axis value; "value": null gives the axis back
+//     {"click": "Canvas/Panel/Play"}          a click on that interface object (the UI module takes it)
 // Entries due in the same frame are fed in file order. A malformed script is refused whole, with the
 // entry's index in the message.
 #include <filesystem>

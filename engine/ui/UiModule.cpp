@@ -1,5 +1,7 @@
 #include "engine/ui/UiModule.h"
 
+#include "engine/input/Input.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -259,9 +261,29 @@ void UiModule::Submit() {
 
 // ---------------- frame ----------------
 
+void UiModule::FollowInput(Input& input) {
+    constexpr int kMousePointer = -1;
+    if (input.GetMouseButtonDown(0)) PointerDown(kMousePointer, input.MousePosition(), 0);
+    else if (input.GetMouseButton(0) && input.MouseDelta() != vec2(0.f)) PointerMove(kMousePointer, input.MousePosition());
+    if (input.GetMouseButtonUp(0)) PointerUp(kMousePointer, input.MousePosition());
+    for (const Touch& t : input.Touches()) {
+        switch (t.phase) {
+        case TouchPhase::Began: PointerDown(t.fingerId, t.position, 0); break;
+        case TouchPhase::Moved: PointerMove(t.fingerId, t.position); break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled: PointerUp(t.fingerId, t.position); break;
+        case TouchPhase::Stationary: break;
+        }
+    }
+}
+
 void UiModule::Run(Phase phase) {
     if (phase == Phase::Input) {
         LayoutRebuilder::RebuildAll(world_);
+        if (Input* input = world_.FindModule<Input>()) {
+            if (settings.followInputPointers) FollowInput(*input);
+            for (const std::string& path : input->TakeNamedClicks()) Click(path);
+        }
         ProcessPointerEvents();
     } else if (phase == Phase::Render) {
         LayoutRebuilder::RebuildAll(world_);

@@ -12,11 +12,15 @@
 namespace eng {
 
 class Graphic;
+class Input;
 class InputField;
 class GameObject;
 
 struct UiSettings {
     float dragThreshold = 5.f;   // px a pointer moves before a drag begins
+    // Read the mouse's left button and the touches from the Input module each frame. Headless runs turn
+    // it on so that scripted pointers reach the interface; the window feeds pointers itself.
+    bool followInputPointers = false;
 };
 
 // The UI of a world: the screen size, the pointers, hit testing and text entry. Pointer events are
@@ -68,6 +72,7 @@ public:
     void SceneUnloaded(Scene& scene) override;
 
 private:
+    void FollowInput(Input& input);
     enum class EventKind { Down, Move, Up };
     struct QueuedEvent {
         EventKind kind;

@@ -5,6 +5,8 @@
 
 #include "UiTestScene.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 
 using namespace eng;
 
@@ -54,6 +56,35 @@ TEST_F(ClickByPath, GoesThroughTheHitTest) {
     EXPECT_TRUE(ui.Click("Canvas/Front"));
     EXPECT_EQ(Log().calls, (std::vector<std::string>{"Front", "Front"}));
     EXPECT_FALSE(ui.Click("Canvas/Missing"));
+}
+
+// A scripted run reaches the interface by path and, when asked to follow the input, by touches and the mouse.
+TEST_F(ClickByPath, ScriptedClicksTouchesAndMouseReachButtons) {
+    Build({LogObject(), Canvas("Canvas", 0, {FullButton("Front")})});
+    Input& input = world.GetModule<Input>();
+    std::string error;
+    auto script = InputScript::Parse(Json::parse(R"([
+        {"frame": 1, "click": "Canvas/Front"},
+        {"frame": 2, "touch": 3, "phase": "began", "x": 640, "y": 360},
+        {"frame": 3, "touch": 3, "phase": "ended", "x": 640, "y": 360},
+        {"frame": 4, "mouse": [600, 300]},
+        {"frame": 4, "mouseButton": 0}
+    ])"), "test", error);
+    ASSERT_TRUE(script) << error;
+    script->Attach(input);
+    Step(6);
+    EXPECT_EQ(Log().calls, (std::vector<std::string>{"Front"})) << "pointers are not followed unless asked";
+    ui.settings.followInputPointers = true;
+    auto again = InputScript::Parse(Json::parse(R"([
+        {"frame": 7, "touch": 3, "phase": "began", "x": 640, "y": 360},
+        {"frame": 8, "touch": 3, "phase": "ended", "x": 640, "y": 360},
+        {"frame": 9, "mouse": [600, 300]},
+        {"frame": 9, "mouseButton": 0}
+    ])"), "test", error);
+    ASSERT_TRUE(again) << error;
+    again->Attach(input);
+    Step(5);
+    EXPECT_EQ(Log().calls, (std::vector<std::string>{"Front", "Front", "Front"}));
 }
 
 } // namespace
