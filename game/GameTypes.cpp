@@ -2,6 +2,7 @@
 
 #include "game/core/CoreGameTypes.h"
 #include "game/menus/MenuGameTypes.h"
+#include "game/missions/HudGameTypes.h"
 #include "game/player/AvatarGameTypes.h"
 #include "game/player/PlayerGameTypes.h"
 #include "game/player/legacy/LegacyPlayerGameTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     RegisterAvatarGameTypes();
     RegisterLegacyPlayerGameTypes();
     RegisterServicesGameTypes();
+    RegisterHudGameTypes();
     RegisterMenuGameTypes();
 }
 

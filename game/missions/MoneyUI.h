@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class Text;
+}
+class PlayerController;
+
+// The money picked up in a level; a hundred dollars flags the player for the older money check.
+class MoneyUI final : public eng::Component {
+public:
+    eng::Ref<PlayerController> playerController;
+    eng::Ref<eng::Text> moneyText;
+
+private:
+    void OnUpdate() override;
+};
