@@ -1,8 +1,11 @@
 #include "game/GameTypes.h"
 
 #include "game/core/CoreGameTypes.h"
+#include "game/enemies/legacy/LegacyEnemyGameTypes.h"
+#include "game/enemies/EnemyGameTypes.h"
 #include "game/menus/MenuGameTypes.h"
 #include "game/missions/HudGameTypes.h"
+#include "game/menus/ShopGameTypes.h"
 #include "game/player/AvatarGameTypes.h"
 #include "game/player/PlayerGameTypes.h"
 #include "game/player/legacy/LegacyPlayerGameTypes.h"
@@ -17,8 +20,11 @@ void RegisterGameTypes() {
     RegisterAvatarGameTypes();
     RegisterLegacyPlayerGameTypes();
     RegisterServicesGameTypes();
-    RegisterHudGameTypes();
     RegisterMenuGameTypes();
+    RegisterLegacyEnemyGameTypes();
+    RegisterEnemyGameTypes();
+    RegisterHudGameTypes();
+    RegisterShopGameTypes();
 }
 
 } // namespace game

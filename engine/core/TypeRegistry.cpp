@@ -143,8 +143,13 @@ TypeRegistry& TypeRegistry::Global() {
 TypeInfo& TypeRegistry::Emplace(std::string name, std::type_index type) {
     if (auto it = byName_.find(name); it != byName_.end()) {
         // Registering twice (tests call registration functions more than once) starts the entry afresh.
+        // A name taken over by another C++ type (a test's stand-in, then the real class) must not leave
+        // the old type resolving to the new entry.
+        if (it->second->type != type) byType_.erase(it->second->type);
         it->second->fields.clear();
         it->second->methods.clear();
+        it->second->create = nullptr;
+        it->second->order = 0;
         it->second->type = type;
         byType_[type] = it->second.get();
         return *it->second;

@@ -11,6 +11,7 @@
 #include "engine/fx/SkinnedMeshRenderer.h"
 #include "engine/io/Preferences.h"
 #include "game/core/GameController.h"
+#include "game/menus/WheelChairSelectPanel.h"
 #include "game/player/BusMovement.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerController.h"
@@ -59,7 +60,12 @@ std::string NameInFolder(const eng::Prefab& p) {
 
 } // namespace
 
-void LoadWheelChairNCharacter::OnCreate() { FindControllers(); }
+void LoadWheelChairNCharacter::OnCreate() {
+    FindControllers();
+    shopChange = WheelChairSelectPanel::OnChangeWheelChair.Subscribe([this] { LoadWheelChairAndSkin(); });
+}
+
+void LoadWheelChairNCharacter::OnDestroy() { shopChange = {}; }
 
 void LoadWheelChairNCharacter::FindControllers() {
     playerInvincible = GetComponent<PlayerInvincible>();

@@ -54,10 +54,13 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
     void FindControllers();
     void Build(const eng::Prefab& wheelChairTemplate, const eng::Prefab& characterTemplate);
     void DestroyParts();
     void HandToControllers(::Character& character, ::WheelChair& wheelChair);
     [[nodiscard]] static std::string ProfileWheelChairName();
     [[nodiscard]] static std::string ProfileCharacterName();
+
+    eng::Subscription shopChange;   // the shop's selection change
 };

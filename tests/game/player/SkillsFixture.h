@@ -96,11 +96,8 @@ template <int... I> void AddAll(eng::GameObject& o, std::integer_sequence<int, I
 class SkillsTest : public playertest::PlayerTest {
 protected:
     SkillsTest() {
-        static const bool registered = [] {
-            RegisterAll(std::make_integer_sequence<int, kReceiverCount>{});
-            return true;
-        }();
-        (void)registered;
+        // Every test: another test may have put the real receiver classes back under these names.
+        RegisterAll(std::make_integer_sequence<int, kReceiverCount>{});
         Log().clear();
         folder = std::filesystem::temp_directory_path() / ("skills_test_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);

@@ -1,0 +1,49 @@
+#include "game/enemies/BazookaBullet.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/player/DamageDispatch.h"
+#include "game/player/PlayerController.h"
+
+namespace {
+constexpr float kPassThroughLifetime = 5.f;   // s after a contact it flies through
+constexpr float kSoundLifetime = 5.f;         // s a detached explosion sound lives on
+} // namespace
+
+void BazookaBullet::DetachSound() {
+    if (!explosion) return;
+    eng::GameObject& sound = explosion->gameObject();
+    sound.transform().SetParent(nullptr);
+    sound.SetActive(true);
+    explosion->SetEnabled(true);
+}
+
+void BazookaBullet::Explode() {
+    exploded = true;
+    DetachSound();
+    if (explosion) {
+        explosion->Play();
+        world().Destroy(explosion->gameObject().Self(), kSoundLifetime);
+    }
+    if (explosionEffect) world().Instantiate(explosionEffect, transform().Position(), transform().Rotation());
+    world().Destroy(Object());
+}
+
+void BazookaBullet::OnTriggerEnter(eng::Collider& other) {
+    // Two colliders of one player inside a single step would otherwise blow it up twice.
+    if (exploded) return;
+    eng::GameObject& touched = other.gameObject();
+    if (touched.CompareTag("Player")) {
+        const eng::vec3 from = transform().Position();
+        Explode();
+        if (auto player = touched.GetComponent<PlayerController>())
+            player->TakeDamage(float(Damage), DamageDispatch::DirectionFrom(from, touched.transform().Position()));
+    } else if (touched.CompareTag("Untagged") || touched.CompareTag("SOMBRERO")) {
+        Explode();
+    } else {
+        DetachSound();
+        if (explosion) explosion->PlayDelayed(kPassThroughLifetime);
+        world().Destroy(Object(), kPassThroughLifetime);   // the first request holds
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+
+namespace eng {
+class AudioSource;
+}
+
+// The ranged soldier's rocket: explodes on the player, on level geometry and on the thrown hat; passes
+// through anything else and vanishes 5 s after that contact.
+class BazookaBullet final : public eng::Component {
+public:
+    // scene data
+    int Damage = 4;
+    eng::Ref<eng::AudioSource> explosion;   // a child of the rocket
+    eng::Prefab explosionEffect;
+
+private:
+    void OnTriggerEnter(eng::Collider& other) override;
+    void Explode();
+    void DetachSound();
+
+    bool exploded = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.h"
+
+class UltimateEnemy;
+class UltimateBazookaEnemy;
+
+// Sits on an animated enemy or boss model: the clips raise events by these method names and the relay
+// hands each to the behaviour it belongs to. The boss behaviours are reached by their registered type
+// names on the referenced objects, so they connect as they land.
+class EnemyDealingDamage final : public eng::Component {
+public:
+    // scene data: a model sets only its own enemy's reference
+    eng::Ref<UltimateEnemy> ultimateEnemy;
+    eng::Ref<UltimateBazookaEnemy> ultimateBazookaEnemy;
+    eng::ObjectRef suSController, SusControllerFaseDos, MotocierraBoss, BossScript, HatBoss, AutoAtaque;
+
+    // animation events
+    void DealingDamage();
+    void UltimateBazokaShoot();
+    void PurplePigBossDealingDamage();
+    void PurplePigJump();
+    void ThrowHat();
+    void BossHatShoot();
+    void MotocierraBossDealingDamage();
+    void SusFinalDealingDamage();
+    void AutoAtaqueShoot();
+};

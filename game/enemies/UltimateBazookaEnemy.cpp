@@ -1,0 +1,257 @@
+#include "game/enemies/UltimateBazookaEnemy.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/AchievementManager.h"
+#include "game/enemies/HitFlash.h"
+#include "game/enemies/InstanciaPartesAbajo.h"
+#include "game/enemies/InstanciadorPartes.h"
+#include "game/player/ByName.h"
+#include "game/player/PlayerController.h"
+
+eng::Event<> UltimateBazookaEnemy::OnEnemyDeathByBombRemoteControl;
+
+namespace {
+constexpr float kRocketImpulse = 32.f;
+constexpr float kDieSoundLifetime = 5.f;   // s the detached death sound lives on
+const eng::quat kUnrotated(1.f, 0.f, 0.f, 0.f);
+
+void AddAchievement(AchievementType type) {
+    if (AchievementManager::Instance) AchievementManager::Instance->AddProgress(type, 1);
+}
+} // namespace
+
+void UltimateBazookaEnemy::OnStart() {
+    hitFlash = GetComponent<HitFlash>();
+    startWalkPoint = transform().Position();
+    rb = GetComponent<eng::Rigidbody>();
+    animator = GetComponentInChildren<eng::Animator>();
+    Agent = GetComponent<eng::NavMeshAgent>();
+    if (Player) playerController = Player->GetComponent<PlayerController>();
+    if (playerController) {
+        clockStart = playerController->OnClockSkillStart.Subscribe([this] { TimeStopStart(); });
+        clockEnd = playerController->OnClockSkillEnd.Subscribe([this] { TimeStopEnd(); });
+    }
+    IsStunning = false;
+    if (Agent) defaultSpeed = Agent->speed;
+    else eng::Log::Warning("UltimateBazookaEnemy on ", gameObject().Path(), ": no NavMeshAgent, it will not move");
+}
+
+bool UltimateBazookaEnemy::OnMesh() const { return Agent && Agent->Enabled() && Agent->IsOnNavMesh(); }
+
+void UltimateBazookaEnemy::OnUpdate() {
+    if (IsTimeStop) {
+        if (Agent) Agent->SetNextPosition(transform().Position());
+        return;
+    }
+    auto& physics = world().GetModule<eng::PhysicsWorld>();
+    const eng::vec3 self = transform().Position();
+    PlayerInSightRange = physics.CheckSphere(self, SightRange, uint32_t(WhatIsPlayer));
+    PlayerInAttackRange = physics.CheckSphere(self, AttackRange, uint32_t(WhatIsPlayer));
+    if (!playerController) PlayerInSightRange = PlayerInAttackRange = false;
+
+    const bool able = Health > 0.f && !IsStunning;
+    if (PlayerInSightRange && !PlayerInAttackRange) {
+        if (able && OnMesh()) Agent->SetDestination(playerController->transform().Position());
+    } else if (PlayerInSightRange && PlayerInAttackRange) {
+        if (able) Attack();
+    } else if (!PlayerInAttackRange) {
+        if (able && OnMesh()) Agent->SetDestination(self);   // holds its post
+    }
+}
+
+void UltimateBazookaEnemy::OnLateUpdate() {
+    if (!IsTimeStop) return;
+    // The animation may have tilted the body; only its turn about y is kept.
+    const eng::vec3 euler = transform().EulerAngles();
+    transform().SetEulerAngles({savedX, euler.y, savedZ});
+}
+
+void UltimateBazookaEnemy::Attack() {
+    if (OnMesh()) Agent->SetDestination(transform().Position());
+    const eng::vec3 target = playerController->transform().Position();
+    if (glm::length(target - transform().Position()) > 1e-5f) transform().LookAt(target);
+    if (alreadyAttacked) return;
+    if (animator) animator->SetTrigger("Attack");
+    alreadyAttacked = true;
+}
+
+void UltimateBazookaEnemy::Shoot() {
+    if (BazookaFX) BazookaFX->Play();
+    if (projectile) {
+        const eng::vec3 muzzle = BulletSpawnPoint ? BulletSpawnPoint->Position() : transform().Position();
+        eng::ObjectRef rocket = world().Instantiate(projectile, muzzle, kUnrotated);
+        if (rocket) {
+            // The enemy-projectile clock binding lands with the projectiles; it is reached by its name.
+            if (eng::Component* pausable = ByName::Find(*rocket, "PausableProjectile"))
+                eng::TypeRegistry::Global().Invoke(*pausable, "Init",
+                                                   eng::MethodArg(playerController ? playerController->Object() : eng::ObjectRef{}));
+            if (auto body = rocket->GetComponent<eng::Rigidbody>())
+                body->AddForce(transform().Forward() * kRocketImpulse, eng::ForceMode::Impulse);
+        }
+    }
+    if (ShootPrefab) ShootPrefab->Play();
+    Invoke(&UltimateBazookaEnemy::ResetAttack, TimeBetweenAttacks);
+}
+
+void UltimateBazookaEnemy::ResetAttack() { alreadyAttacked = false; }
+
+// ------------------------------------------------------------------------------------ damage intake
+
+void UltimateBazookaEnemy::Intake(float damage, bool blood) {
+    Health -= damage;
+    if (hitFlash) hitFlash->HitFlashEffect();
+    if (blood && BloodEffect) world().Instantiate(BloodEffect, transform().Position(), transform().Rotation());
+}
+
+void UltimateBazookaEnemy::TakeDamage(int damage) {
+    Intake(float(damage), false);
+    if (Health <= 0.f) Invoke(&UltimateBazookaEnemy::DestroyEnemy, 0.f);
+}
+
+void UltimateBazookaEnemy::TakeDamageByBombRemoteControl(int damage) {
+    Intake(float(damage), false);
+    if (Health <= 0.f) {
+        if (OnEnemyDeathByBombRemoteControl.HasListeners()) OnEnemyDeathByBombRemoteControl.Raise();
+        Invoke(&UltimateBazookaEnemy::DestroyEnemy, 0.f);
+    }
+}
+
+void UltimateBazookaEnemy::TakeDamageByHit(float damage) {
+    Intake(damage, true);
+    if (Health <= 0.f) Invoke(&UltimateBazookaEnemy::DestroyEnemyByHit, 0.f);
+}
+
+void UltimateBazookaEnemy::TakeDamageByChainsaw(int damage) { TakeDamageByHit(float(damage)); }
+void UltimateBazookaEnemy::TakeDamageByHat(int damage) { TakeDamageByHit(float(damage)); }
+
+// ------------------------------------------------------------------------------------ fart stun
+
+void UltimateBazookaEnemy::StunByPedo(float fartStunTime) {
+    if (stunRoutine) {
+        stunTimeLeft += fartStunTime;
+    } else {
+        stunTimeLeft = fartStunTime;
+        stunRoutine = StartRoutine(StunRoutine());
+    }
+    AddAchievement(AchievementType::UsingFartStunEnemies);
+}
+
+eng::Routine UltimateBazookaEnemy::StunRoutine() {
+    IsStunning = true;
+    if (Agent) Agent->speed = 0.f;
+    if (animator) animator->SetBool("Stun", true);
+    if (StunFX) StunFX->Play();
+    while (stunTimeLeft > 0.f) {
+        stunTimeLeft -= world().time().deltaTime;
+        co_await eng::NextFrame{};
+    }
+    // A time stop may have ended meanwhile and restored the speed already; the stun owns it only now.
+    if (Agent) Agent->speed = defaultSpeed;
+    if (StunFX) StunFX->Stop();
+    if (animator) animator->SetBool("Stun", false);
+    IsStunning = false;
+    stunRoutine.reset();
+}
+
+// ------------------------------------------------------------------------------------ time stop
+
+void UltimateBazookaEnemy::TimeStopStart() {
+    if (pendingFreeze) StopRoutine(*pendingFreeze);
+    pendingFreeze = StartRoutine(FreezeNextFrame());
+}
+
+eng::Routine UltimateBazookaEnemy::FreezeNextFrame() {
+    co_await eng::NextFrame{};
+    pendingFreeze.reset();
+    const eng::vec3 euler = transform().EulerAngles();
+    savedX = euler.x;
+    savedZ = euler.z;
+    IsTimeStop = true;
+    if (animator) animator->speed = 0.f;
+    if (rb) rb->SetVelocity(eng::vec3(0.f));
+    if (Agent) {
+        Agent->isStopped = true;
+        Agent->ResetPath();
+        Agent->SetVelocity(eng::vec3(0.f));
+        Agent->updatePosition = false;
+        Agent->updateRotation = false;
+        Agent->updateUpAxis = false;
+    }
+}
+
+void UltimateBazookaEnemy::TimeStopEnd() {
+    // A stop that ends before its freeze came must not freeze the soldier for good.
+    if (pendingFreeze) StopRoutine(*pendingFreeze);
+    pendingFreeze.reset();
+    IsTimeStop = false;
+    if (animator) {
+        animator->speed = 1.f;
+        animator->applyRootMotion = true;
+    }
+    if (Agent) {
+        Agent->isStopped = false;
+        Agent->updatePosition = true;
+        Agent->updateRotation = true;
+        Agent->updateUpAxis = true;
+        Agent->speed = defaultSpeed;
+    }
+}
+
+void UltimateBazookaEnemy::StopTargetingPlayer() { playerController = {}; }
+
+// ------------------------------------------------------------------------------------ death
+
+bool UltimateBazookaEnemy::DeathHead() {
+    if (isDead) return false;
+    TimeStopEnd();
+    isDead = true;
+    if (Agent) {
+        Agent->isStopped = true;
+        Agent->SetVelocity(eng::vec3(0.f));
+    }
+    if (CanDropItem && DropItem)
+        world().Instantiate(DropItem, transform().Position() + eng::vec3(0.f, DropItemSpawnPosY, 0.f), kUnrotated);
+    if (DieAS) {
+        eng::GameObject& sound = DieAS->gameObject();
+        sound.transform().SetParent(nullptr);
+        sound.SetActive(true);
+        DieAS->SetEnabled(true);
+        DieAS->Play();
+        world().Destroy(sound.Self(), kDieSoundLifetime);
+    }
+    return true;
+}
+
+void UltimateBazookaEnemy::SpawnGibs() {
+    const eng::vec3 at = transform().Position();
+    const eng::quat rotation = transform().Rotation();
+    if (ExplosionEffect) world().Instantiate(ExplosionEffect, at, rotation);
+    for (const eng::Prefab* gib : {&LeftHandPrefab, &RightLegPrefab, &BodyPrefab, &Bone1Prefab, &Bone2Prefab, &EyePrefab})
+        if (*gib) world().Instantiate(*gib, at, rotation);
+}
+
+void UltimateBazookaEnemy::DestroyEnemy() {
+    if (!DeathHead()) return;
+    world().Destroy(Object());
+    SpawnGibs();
+    AddAchievement(AchievementType::DefeatEnemies);
+}
+
+void UltimateBazookaEnemy::DestroyEnemyByHit() { DestroyEnemy(); }
+
+void UltimateBazookaEnemy::DestroyByChain() {
+    if (!DeathHead()) return;
+    if (BloodEffect) world().Instantiate(BloodEffect, transform().Position(), transform().Rotation());
+    if (auto upper = GetComponentInChildren<InstanciadorPartes>(true)) upper->InstantiateUpperPart();
+    if (auto lower = GetComponentInChildren<InstanciaPartesAbajo>(true)) lower->InstantiateLowerPart();
+    world().Destroy(Object());
+    AddAchievement(AchievementType::DefeatEnemies);
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "game/enemies/legacy/LegacyBazookaGrunt.h"
+
+// The bazooka grunt of the chainsaw chapter; the chainsaw cuts it in two.
+class BazookaEnemyMotocierra final : public LegacyBazookaGrunt {
+public:
+    eng::Ref<eng::AudioSource> muerteMotocierra;   // played when cut in two
+
+    void DestroyByChain();
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+
+// Sits on a child of the chainsaw grunt and drops its fuel can where the child is.
+class InstanciadorNafta final : public eng::Component {
+public:
+    eng::Prefab dropeable;
+
+    void InstanciarObjeto();
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// The older layer's foot soldiers, their car, missiles and small companions.
+void RegisterLegacyEnemyGameTypes();
+} // namespace game

@@ -1,0 +1,41 @@
+#include "game/enemies/legacy/LegacyHeroMissile.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/player/legacy/LegacyMovement.h"
+
+namespace {
+constexpr float kDamage = 50.f;
+constexpr float kStrayLifetime = 5.f;   // s
+} // namespace
+
+void LegacyHeroMissile::OnStart() {
+    movement.Reset();
+    if (auto* hero = obj2.Get())
+        for (auto& c : hero->Components())
+            if (c->TypeName() == HeroType()) {
+                movement = eng::Ref<eng::Component>(c.get()).As<LegacyMovement>();
+                break;
+            }
+}
+
+void LegacyHeroMissile::OnTriggerEnter(eng::Collider& other) {
+    auto& o = other.gameObject();
+    if (o.CompareTag("Player")) {
+        Explode();
+        if (auto* hero = movement.Get()) hero->health -= kDamage;
+        else eng::Log::Warning(TypeName(), " on ", gameObject().Path(), ": no ", HeroType(), " on obj2, hit without damage");
+    } else if (o.CompareTag("Untagged") || (HatStopsIt() && o.CompareTag("SOMBRERO"))) {
+        Explode();
+    } else {
+        world().Destroy(Object(), kStrayLifetime);
+    }
+}
+
+void LegacyHeroMissile::Explode() {
+    if (explosionEffect) world().Instantiate(explosionEffect, transform().Position(), transform().Rotation());
+    if (auto* s = explosion.Get()) s->Play();
+    world().Destroy(Object());
+}

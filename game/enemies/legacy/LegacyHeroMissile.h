@@ -1,0 +1,29 @@
+#pragma once
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+
+namespace eng {
+class AudioSource;
+}
+class LegacyMovement;
+
+// An enemy missile that takes 50 straight off an older chapter hero's health when it hits him.
+class LegacyHeroMissile : public eng::Component {
+public:
+    eng::ObjectRef obj2;                      // the hero's object
+    eng::Prefab explosionEffect;
+    eng::Ref<eng::AudioSource> explosion;
+    eng::Ref<LegacyMovement> movement;        // fetched from obj2 on start
+
+protected:
+    void OnStart() override;
+    void OnTriggerEnter(eng::Collider& other) override;
+    // The registered name of the chapter controller the missile hurts.
+    [[nodiscard]] virtual const char* HeroType() const = 0;
+    [[nodiscard]] virtual bool HatStopsIt() const { return true; }
+
+private:
+    void Explode();
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include "game/enemies/legacy/LegacyGrunt.h"
+
+class LegacyMovement;
+
+// An older grunt whose kick takes 10 straight off the health of one older chapter hero.
+class LegacyKickGrunt : public LegacyGrunt {
+public:
+    eng::ObjectRef obj;                        // the hero's object
+    eng::Ref<eng::AudioSource> someSound;      // kick sound
+    eng::Ref<LegacyMovement> movement;         // fetched from obj when created
+
+    void TakeDamageByHit(int damage) { LoseHealthByHit(float(damage)); }
+    void TakeDamageByHat(int damage) { LoseHealthByHit(float(damage)); }
+    void StunByPedo() { changeTime(); }
+
+protected:
+    void OnCreate() override;
+    void Strike() override;
+    [[nodiscard]] float StunEndSpeed() const override { return 8.f; }
+    // The registered name of the chapter controller this soldier hurts.
+    [[nodiscard]] virtual const char* HeroType() const = 0;
+    [[nodiscard]] virtual const char* KickState() const { return "patearAnimacion"; }
+};

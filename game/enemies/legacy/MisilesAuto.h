@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+
+namespace eng {
+class AudioSource;
+}
+
+// The player's missile against the attacking car: 20 off the car's health on a "Shootable" collider.
+// The car lives with the bosses; it is reached by its registered name and its "health" field.
+class MisilesAuto final : public eng::Component {
+public:
+    eng::ObjectRef obj;                       // the car's object
+    eng::Prefab explosionEffect;
+    eng::Ref<eng::AudioSource> explosion;
+    eng::Ref<eng::Component> autoAtaque;      // fetched from obj on start
+
+protected:
+    void OnStart() override;
+    void OnTriggerEnter(eng::Collider& other) override;
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "game/enemies/legacy/LegacyHeroMissile.h"
+
+// The second bazooka missile of the chainsaw chapter.
+class MisilesEnemigoMotocierra final : public LegacyHeroMissile {
+protected:
+    [[nodiscard]] const char* HeroType() const override { return "MovementMotocierra"; }
+};

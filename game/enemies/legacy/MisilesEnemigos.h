@@ -1,0 +1,9 @@
+#pragma once
+#include "game/enemies/legacy/LegacyHeroMissile.h"
+
+// The bazooka missile of the base chapter; a thrown hat does not stop it.
+class MisilesEnemigos final : public LegacyHeroMissile {
+protected:
+    [[nodiscard]] const char* HeroType() const override { return "Movement"; }
+    [[nodiscard]] bool HatStopsIt() const override { return false; }
+};

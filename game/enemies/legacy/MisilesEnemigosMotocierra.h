@@ -1,0 +1,8 @@
+#pragma once
+#include "game/enemies/legacy/LegacyHeroMissile.h"
+
+// The bazooka missile of the chainsaw chapter.
+class MisilesEnemigosMotocierra final : public LegacyHeroMissile {
+protected:
+    [[nodiscard]] const char* HeroType() const override { return "MovementMotocierra"; }
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "game/enemies/legacy/LegacyHeroMissile.h"
+
+// The bazooka missile of the hat chapter.
+class MisilesEnemigosSombrero final : public LegacyHeroMissile {
+protected:
+    [[nodiscard]] const char* HeroType() const override { return "MovementSombrero"; }
+};

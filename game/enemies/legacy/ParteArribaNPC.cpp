@@ -1,0 +1,9 @@
+#include "game/enemies/legacy/ParteArribaNPC.h"
+
+#include "engine/core/World.h"
+
+namespace {
+constexpr float kLifetime = 5.f;   // s
+} // namespace
+
+void ParteArribaNPC::OnCreate() { world().Destroy(Object(), kLifetime); }

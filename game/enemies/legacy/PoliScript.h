@@ -1,0 +1,10 @@
+#pragma once
+#include "game/enemies/legacy/LegacyKickGrunt.h"
+
+// The police grunt of the base chapter.
+class PoliScript final : public LegacyKickGrunt {
+public:
+
+protected:
+    [[nodiscard]] const char* HeroType() const override { return "Movement"; }
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "game/enemies/legacy/LegacyKickGrunt.h"
+
+// The police grunt of the chainsaw chapter; the chainsaw cuts it in two.
+class PoliScriptMoto final : public LegacyKickGrunt {
+public:
+    eng::Prefab arribaCuerpo, abajoCuerpo;   // the two halves
+
+    void DestroyByChain();
+
+protected:
+    [[nodiscard]] const char* HeroType() const override { return "MovementMotocierra"; }
+};

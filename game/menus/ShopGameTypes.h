@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The shop popup, its tabs, lists and entries.
+void RegisterShopGameTypes();
+
+} // namespace game

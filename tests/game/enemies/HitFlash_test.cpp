@@ -1,0 +1,146 @@
+// The enemies' hit flash and the animation-event relay to behaviours that are reached by name.
+#include "EnemyFixture.h"
+#include "game/player/ByName.h"
+#include "engine/fx/Material.h"
+#include "engine/fx/MeshRenderer.h"
+#include "engine/fx/SkinnedMeshRenderer.h"
+
+namespace enemytest {
+namespace {
+
+class Flash : public EnemyTest {
+protected:
+    std::shared_ptr<eng::Material> Mat(const char* shader, bool flashProperties) {
+        auto m = std::make_shared<eng::Material>();
+        m->SetShader(shader);
+        if (flashProperties) {
+            m->SetFloat("_HitFlashAmount", 0.f);
+            m->SetColor("_HitFlashColor", eng::Color(0, 0, 0, 1));
+        }
+        return m;
+    }
+};
+
+TEST_F(Flash, SwapsInFlashCopiesAndRestoresAfterTheLastHit) {
+    auto& o = Make("Body");
+    o.SetActive(false);
+    auto mesh = o.AddComponent<eng::MeshRenderer>();
+    auto& child = Make("Skin", &o.transform());
+    auto skin = child.AddComponent<eng::SkinnedMeshRenderer>();
+    const auto plain = Mat("Standard", false), flashable = Mat("Standard", true);
+    mesh->SetMaterials({plain, flashable});
+    skin->SetMaterials({flashable});
+    auto flash = o.AddComponent<HitFlash>();
+    flash->MeshRenderers = {mesh, mesh};   // listed twice: cached once
+    flash->SkinnedMeshRenderers = {skin, eng::Ref<eng::SkinnedMeshRenderer>()};
+    flash->FlashMaterial = Mat("FlashShader", false);
+    flash->flashDuration = 0.1f;
+    o.SetActive(true);
+
+    flash->HitFlashEffect();
+    ASSERT_EQ(mesh->Materials().size(), 2u);
+    EXPECT_EQ(mesh->Materials()[0]->Shader(), "FlashShader");
+    EXPECT_NE(mesh->Materials()[1], flashable) << "a fresh copy, never the shared material";
+    EXPECT_FLOAT_EQ(mesh->Materials()[1]->GetFloat("_HitFlashAmount"), 0.5f);
+    EXPECT_EQ(mesh->Materials()[1]->GetColor("_HitFlashColor"), eng::Color(1, 1, 1, 1));
+    EXPECT_FALSE(mesh->Materials()[0]->HasProperty("_HitFlashAmount")) << "only set where the material has it";
+    EXPECT_EQ(skin->Materials()[0]->Shader(), "FlashShader");
+    EXPECT_FLOAT_EQ(flashable->GetFloat("_HitFlashAmount"), 0.f);
+
+    StepSeconds(0.07f);
+    flash->HitFlashEffect();   // restarts the timer
+    StepSeconds(0.07f);
+    EXPECT_EQ(skin->Materials()[0]->Shader(), "FlashShader");
+    StepSeconds(0.07f);
+    EXPECT_EQ(mesh->Materials(), (HitFlash::Materials{plain, flashable}));
+    EXPECT_EQ(skin->Materials(), (HitFlash::Materials{flashable}));
+    EXPECT_FALSE(flash->Flashing());
+}
+
+// A stand-in for the final boss's two phases, which land with the bosses.
+class RecordingBoss final : public eng::Component {
+public:
+    int hits = 0;
+    void DealDamage() { ++hits; }
+};
+class RecordingBossPhaseTwo final : public eng::Component {
+public:
+    int hits = 0;
+    void DealDamage() { ++hits; }
+};
+
+TEST_F(Flash, RelayForwardsEachEventOnlyToTheReferencesSet) {
+    auto& registry = eng::TypeRegistry::Global();
+    for (const char* name : {"SuSController", "SusControllerFaseDos"}) {
+        const eng::TypeInfo* known = registry.Find(name);
+        if (known && known->type != typeid(RecordingBoss) && known->type != typeid(RecordingBossPhaseTwo))
+            GTEST_SKIP() << "the real final boss is registered; its own tests cover the relay";
+    }
+    registry.Add<RecordingBoss>("SuSController").Method("DealDamage", &RecordingBoss::DealDamage);
+    registry.Add<RecordingBossPhaseTwo>("SusControllerFaseDos").Method("DealDamage", &RecordingBossPhaseTwo::DealDamage);
+    auto player = SpawnPlayer({0.f, 0.f, 2.f});
+    auto enemy = SpawnSoldier<UltimateEnemy>({0.f, 0.f, 0.f}, player);
+    enemy->SightRange = 0.1f;
+    Step();
+    auto relay = world.Find("Soldier/Model")->GetComponent<EnemyDealingDamage>();
+    relay->DealingDamage();
+    EXPECT_FLOAT_EQ(player->Health, 90.f);
+    relay->UltimateBazokaShoot();   // no ranged soldier set: nothing, no crash
+    relay->SusFinalDealingDamage();
+    relay->AutoAtaqueShoot();
+
+    // The final boss's event reaches each phase that is set; a reference to an object without the
+    // named behaviour does nothing.
+    auto& boss = Make("Boss");
+    auto one = boss.AddComponent<RecordingBoss>();
+    auto& second = Make("Boss2");
+    auto two = second.AddComponent<RecordingBossPhaseTwo>();
+    relay->suSController = boss.Self();
+    relay->SusFinalDealingDamage();
+    relay->SusControllerFaseDos = second.Self();
+    relay->SusFinalDealingDamage();
+    EXPECT_EQ(one->hits, 2);
+    EXPECT_EQ(two->hits, 1);
+    relay->BossScript = boss.Self();
+    relay->PurplePigBossDealingDamage();
+    EXPECT_EQ(one->hits, 2);
+}
+
+// ------------------------------------------------------------------------------------ receivers by name
+
+struct ReceiverCase {
+    const char* name;
+    const char* operation;
+    float amount;
+    float healthAfter;     // int operations drop the fraction
+    int blood;
+    bool explosionDeath;   // else the hit death (gibs without the explosion)
+};
+class Receivers : public EnemyTest, public testing::WithParamInterface<ReceiverCase> {};
+
+TEST_P(Receivers, EachOperationSubtractsAndPicksItsDeath) {
+    const ReceiverCase& c = GetParam();
+    auto enemy = SpawnSoldier<UltimateEnemy>({0.f, 0.f, 0.f}, {});
+    enemy->BloodEffect = MakePrefab("Blood", {{"name", "Blood"}, {"tag", "Finish"}});
+    enemy->ExplosionEffect = MakePrefab("Boom", {{"name", "Boom"}, {"tag", "Respawn"}});
+    Step();
+    // The attacks reach it through the registry with the argument kind it declared.
+    ASSERT_TRUE(ByName::CallWithAmount(*enemy, c.operation, c.amount));
+    EXPECT_FLOAT_EQ(enemy->Health, c.healthAfter);
+    EXPECT_EQ(world.FindAllWithTag("Finish").size(), size_t(c.blood));
+    ASSERT_TRUE(ByName::CallWithAmount(*enemy, c.operation, 200.f));
+    Step();
+    EXPECT_FALSE(enemy);
+    EXPECT_EQ(world.FindAllWithTag("Respawn").size(), c.explosionDeath ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, Receivers, testing::Values(
+    ReceiverCase{"Explosive", "TakeDamage", 30.5f, 70.f, 0, true},
+    ReceiverCase{"Remote", "TakeDamageByBombRemoteControl", 30.5f, 70.f, 0, true},
+    ReceiverCase{"Hit", "TakeDamageByHit", 30.5f, 69.5f, 1, false},
+    ReceiverCase{"Chainsaw", "TakeDamageByChainsaw", 30.5f, 70.f, 1, false},
+    ReceiverCase{"Hat", "TakeDamageByHat", 30.5f, 70.f, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace enemytest
