@@ -3,6 +3,7 @@
 #include "game/core/CoreGameTypes.h"
 #include "game/enemies/legacy/LegacyEnemyGameTypes.h"
 #include "game/enemies/EnemyGameTypes.h"
+#include "game/enemies/HazardGameTypes.h"
 #include "game/menus/MenuGameTypes.h"
 #include "game/missions/HudGameTypes.h"
 #include "game/menus/ShopGameTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     RegisterMenuGameTypes();
     RegisterLegacyEnemyGameTypes();
     RegisterEnemyGameTypes();
+    RegisterHazardGameTypes();
     RegisterHudGameTypes();
     RegisterShopGameTypes();
 }

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class AudioSource;
+class Collider;
+} // namespace eng
+
+// The contact hit box of a moving vehicle or train: a deadly trigger while it runs, a solid obstacle
+// while paused by the clock or wrecked.
+class MatarChoque final : public eng::Component {
+public:
+    bool StopDamage = false;
+    bool Exploded = false;
+    eng::Ref<eng::Collider> collider;
+    eng::Ref<eng::AudioSource> TrainSFX;
+
+    void PlayTrainSFX();   // the vehicle's animation event
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnTriggerEnter(eng::Collider& other) override;
+};

@@ -1,0 +1,36 @@
+#include "game/enemies/misilEnemigoAuto.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/ImpulseSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/player/BusMovement.h"
+#include "game/player/DamageDispatch.h"
+#include "game/player/PlayerController.h"
+
+void misilEnemigoAuto::OnStart() { impulseSource = GetComponent<eng::ImpulseSource>(); }
+
+void misilEnemigoAuto::OnTriggerEnter(eng::Collider& other) {
+    // Several colliders of one bus in a single step must not hurt it more than once.
+    if (spent) return;
+    spent = true;
+    eng::GameObject& touched = other.gameObject();
+    if (impulseSource) impulseSource->GenerateImpulse();
+    if (explosionEffect) world().Instantiate(explosionEffect, transform().Position(), transform().Rotation());
+    if (explosion) {
+        eng::GameObject& sound = explosion->gameObject();
+        sound.transform().SetParent(nullptr);
+        sound.SetActive(true);
+        explosion->SetEnabled(true);
+        explosion->Play();
+        world().Destroy(sound.Self(), explosion->clip ? explosion->clip->length : 0.f);
+    }
+    if (auto bus = touched.GetComponent<BusMovement>()) bus->TakeDamage(std::trunc(Damage));
+    if (auto player = touched.GetComponent<PlayerController>())
+        player->TakeDamage(Damage, DamageDispatch::DirectionFrom(transform().Position(), touched.transform().Position()));
+    world().Destroy(Object());
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+
+namespace eng {
+class AudioSource;
+class ImpulseSource;
+} // namespace eng
+
+// The enemy car's missile: explodes on the first thing it touches and hurts the bus or the player.
+class misilEnemigoAuto final : public eng::Component {
+public:
+    float Damage = 6.f;
+    eng::Prefab explosionEffect;
+    eng::Ref<eng::AudioSource> explosion;   // optional, a child of the missile
+    eng::Ref<eng::ImpulseSource> impulseSource;
+
+private:
+    void OnStart() override;
+    void OnTriggerEnter(eng::Collider& other) override;
+
+    bool spent = false;
+};
