@@ -1,4 +1,5 @@
 #include "game/player/BusMovement.h"
+#include "game/player/EquipmentSlots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,14 +126,7 @@ void BusMovement::PlayDieSFX() {
 void BusMovement::LoadEquipped() {
     unlockedEquipmentList.clear();
     if (LockedEquipment) unlockedEquipmentList.push_back(LockedEquipmentName);
-    auto& prefs = eng::Preferences::Shared();
-    for (int slot = 0; slot < 3 && unlockedEquipmentList.size() < 3; ++slot) {
-        std::string name = prefs.GetString("EQUIP_SLOT_" + std::to_string(slot));
-        if (name.empty() || (LockedEquipment && name == LockedEquipmentName)) continue;
-        if (std::find(unlockedEquipmentList.begin(), unlockedEquipmentList.end(), name) != unlockedEquipmentList.end())
-            continue;
-        unlockedEquipmentList.push_back(std::move(name));
-    }
+    game::AppendStoredSlots(unlockedEquipmentList, LockedEquipment, LockedEquipmentName);
 }
 
 void BusMovement::UpdateSkillButtons() {

@@ -1,4 +1,5 @@
 #include "game/player/PlayerController.h"
+#include "game/player/EquipmentSlots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -821,13 +822,7 @@ void PlayerController::LoadEquipped() {
         unlockedEquipmentList.push_back(LockedEquipmentName);
         return;
     }
-    auto& prefs = eng::Preferences::Shared();
-    for (int i = 0; i < 3 && unlockedEquipmentList.size() < 3; ++i) {
-        const std::string name = prefs.GetString("EQUIP_SLOT_" + std::to_string(i), "");
-        if (name.empty() || (LockedEquipment && name == LockedEquipmentName)) continue;
-        if (std::find(unlockedEquipmentList.begin(), unlockedEquipmentList.end(), name) != unlockedEquipmentList.end()) continue;
-        unlockedEquipmentList.push_back(name);
-    }
+    game::AppendStoredSlots(unlockedEquipmentList, LockedEquipment, LockedEquipmentName);
 }
 
 void PlayerController::UpdateSkillButtons() {
