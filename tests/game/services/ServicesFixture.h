@@ -41,6 +41,7 @@ inline constexpr const char* kAccount = R"({
                 "Low": {"interstitial": "lo-inter", "rewarded": "lo-reward"}},
   "mediation": {"sdkKey": "SDKKEY-SECRET-123", "interstitial": "med-inter", "rewarded": "med-reward",
                 "banner": "med-banner", "appOpen": "med-open", "platformName": "SimMed"},
+  "audioAds": {"appKey": "0d1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6", "iconPlacementId": "audio-icon"},
   "consent": {"testDeviceIds": ["dev-1"]}})";
 
 // The four interstitial (or rewarded) sources in the facade's order.
@@ -71,6 +72,9 @@ protected:
         sim.analytics.dependencyDelay = 0.f;
         sim.analytics.fetchDelay = 0.1f;
         sim.consent.answerDelay = 0.1f;
+        sim.audioAds.initDelay = 0.1f;
+        sim.audioAds.fillDelay = 0.5f;
+        sim.audioAds.adSeconds = 2.f;
         eng::ServicesConfig::SetSimulation(sim);
         eng::ServicesConfig::SetServerValues({});
         eng::Connectivity::SetOverride(true);
