@@ -1,7 +1,6 @@
 #include "engine/platform/WebClient.h"
 
 #include <algorithm>
-#include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,7 +17,6 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -32,7 +30,6 @@ const char* WebResultName(WebResult result) {
         case WebResult::ProtocolError: return "ProtocolError";
         case WebResult::TooLarge: return "TooLarge";
         case WebResult::DecodeError: return "DecodeError";
-        case WebResult::Refused: return "Refused";
     }
     return "Unknown";
 }
@@ -41,9 +38,6 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr long long kMaxImagePixels = 4096ll * 4096ll;   // a small file may still claim a huge picture
-
-// The thread that builds or runs a world's frames; it must never wait for a transfer.
-thread_local bool tRunsFrames = false;
 
 void GlobalInit() {
     static std::once_flag once;
@@ -289,7 +283,7 @@ private:
 
 // ---------------- the module ----------------
 
-WebClient::WebClient(World& world) : Module(world) { tRunsFrames = true; }
+WebClient::WebClient(World& world) : Module(world) {}
 
 WebClient::~WebClient() { worker_.reset(); }
 
@@ -319,10 +313,6 @@ void WebClient::Deliver(WebRequestId id, const WebResponse& response) {
 }
 
 WebResponse WebClient::GetBlocking(const std::string& url, WebRequestKind kind, WebRequestOptions options) {
-    if (tRunsFrames) {
-        Log::Error("Web request: a blocking request on the game's own thread is refused");
-        return Failure(WebResult::Refused, "blocking requests are refused on the thread that runs the frames");
-    }
     if (url.empty()) return Failure(WebResult::InvalidUrl, "no address given");
     GlobalInit();
     Transfer t;
@@ -334,10 +324,6 @@ WebResponse WebClient::GetBlocking(const std::string& url, WebRequestKind kind, 
     WebResponse response = Finish(t, code, h);
     curl_easy_cleanup(h);
     return response;
-}
-
-void WebClient::Run(Phase phase) {
-    if (phase == Phase::Input) tRunsFrames = true;
 }
 
 } // namespace eng

@@ -25,12 +25,10 @@ public:
     void Cancel(WebRequestId id);              // its callback never runs; unknown ids are ignored
     [[nodiscard]] size_t Pending() const { return callbacks_.size(); }   // callbacks still to run
 
-    // The same request on the caller's thread, which it blocks until the answer or the timeout. Refused
-    // at once on a thread that runs a world's frames.
+    // The same request on the caller's thread, which it blocks until the answer or the timeout: for
+    // worker threads and tools. Frame hooks use Get.
     [[nodiscard]] static WebResponse GetBlocking(const std::string& url, WebRequestKind kind,
                                                  WebRequestOptions options = {});
-
-    void Run(Phase phase) override;
 
 private:
     class Worker;   // the transfer thread and its library handles, all in the .cpp

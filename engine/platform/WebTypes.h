@@ -18,7 +18,6 @@ enum class WebResult {
     ProtocolError,     // the server answered with an HTTP error status (4xx, 5xx)
     TooLarge,          // the body passed the size limit
     DecodeError,       // an image request whose body is not a picture we can read
-    Refused,           // a blocking request on the thread that runs the frames
 };
 [[nodiscard]] const char* WebResultName(WebResult result);
 

@@ -26,8 +26,8 @@ public:
     static bool GetTexture(const std::string& url, ErrorCallback onError, TextureCallback onSuccess);
     static bool GetVideo(const std::string& url, ErrorCallback onError, TextCallback onSuccess);   // the file's bytes
 
-    // Waits for the page on the caller's thread; "" on any error. Meant for worker threads: on the
-    // thread that runs the frames it is refused and answers "".
+    // Waits for the page on the caller's thread; "" on any error. For worker threads: a frame that
+    // called it would stand still until the answer or the timeout, so the game's own code uses Get.
     static std::string GetHtmlFromUrl(const std::string& url);
 
     [[nodiscard]] size_t InFlight() const { return requests.size(); }

@@ -60,7 +60,7 @@ struct ResultCase {
         c.options = o;
         return c;
     }
-    ResultCase Refused() const {
+    ResultCase NobodyListening() const {
         ResultCase c = *this;
         c.refusedPort = true;
         return c;
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase("Picture", {200, testsupport::TinyPng(), "image/png"}, Kind::Image, Result::Success, 200),
         ResultCase("MissingPage", {404, "gone"}, Kind::Text, Result::ProtocolError, 404),
         ResultCase("ServerError", {500, "broken"}, Kind::Image, Result::ProtocolError, 500),
-        ResultCase("RefusedConnection", {}, Kind::Text, Result::ConnectionError, 0).Refused().With(Short(2.f)),
+        ResultCase("RefusedConnection", {}, Kind::Text, Result::ConnectionError, 0).NobodyListening().With(Short(2.f)),
         ResultCase("SlowServer", LocalHttpServer::Reply::Slow(3.f, "late"), Kind::Text, Result::Timeout, 0).With(Short(0.3f)),
         ResultCase("TooLarge", {200, std::string(5000, 'x')}, Kind::Data, Result::TooLarge, 200).With(Short(5.f, 1000)),
         ResultCase("NotAPicture", {200, "<html>hi</html>", "text/html"}, Kind::Image, Result::DecodeError, 200),
@@ -207,27 +207,22 @@ TEST(WebClientLifetime, AWorldGoingAwayMidTransferCallsNobodyAndDoesNotWait) {
 
 // ---- blocking requests ----
 
-TEST_F(WebClientTest, BlockingRequestsServeWorkersAndAreRefusedOnTheFrameThread) {
+TEST_F(WebClientTest, ABlockingRequestAnswersOnTheCallersThreadWithinItsTimeout) {
     server.Route("/page", {200, "page text"});
-    std::optional<eng::WebResponse> fromWorker;
-    std::thread worker([&] { fromWorker = eng::WebClient::GetBlocking(server.Url("/page"), eng::WebRequestKind::Text); });
-    worker.join();
-    ASSERT_TRUE(fromWorker);
-    EXPECT_TRUE(fromWorker->Ok()) << fromWorker->error;
-    EXPECT_EQ(fromWorker->body, "page text");
-
-    Client();   // this thread now runs a world's frames
-    eng::LogCapture log;
-    auto refused = eng::WebClient::GetBlocking(server.Url("/page"), eng::WebRequestKind::Text);
-    EXPECT_EQ(refused.result, eng::WebResult::Refused);
-    EXPECT_TRUE(log.Contains("blocking request"));
-    EXPECT_EQ(server.Requests("/page"), 1);
-
-    std::optional<eng::WebResponse> timedOut;
     server.Route("/slow", LocalHttpServer::Reply::Slow(3.f, "late"));
-    std::thread slow([&] { timedOut = eng::WebClient::GetBlocking(server.Url("/slow"), eng::WebRequestKind::Text, Short(0.2f)); });
-    slow.join();
-    EXPECT_EQ(timedOut->result, eng::WebResult::Timeout);
+    std::optional<eng::WebResponse> page, missing, slow;
+    auto start = Clock::now();
+    std::thread worker([&] {
+        page = eng::WebClient::GetBlocking(server.Url("/page"), eng::WebRequestKind::Text);
+        missing = eng::WebClient::GetBlocking(server.Url("/none"), eng::WebRequestKind::Text);
+        slow = eng::WebClient::GetBlocking(server.Url("/slow"), eng::WebRequestKind::Text, Short(0.2f));
+    });
+    worker.join();
+    EXPECT_TRUE(page->Ok()) << page->error;
+    EXPECT_EQ(page->body, "page text");
+    EXPECT_EQ(missing->result, eng::WebResult::ProtocolError);
+    EXPECT_EQ(slow->result, eng::WebResult::Timeout);
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 2.0);
 }
 
 } // namespace
