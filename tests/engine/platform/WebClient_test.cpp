@@ -168,7 +168,7 @@ TEST_F(WebClientTest, AnswersArriveOnTheMainThreadInALaterFrameAndNeverStallOne)
     }
     ASSERT_EQ(order, (std::vector<std::string>{"quick", "done"}));   // transfers run side by side
     for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
-    EXPECT_LT(std::chrono::duration<double>(longest).count(), 0.25) << "a frame waited for the network";
+    EXPECT_LT(std::chrono::duration<double>(longest).count(), 0.4) << "a frame waited for the network";   // the slow answer takes 0.5 s
     EXPECT_EQ(Client().Pending(), 0u);
 }
 

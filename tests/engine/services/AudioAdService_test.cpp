@@ -93,7 +93,9 @@ TEST_P(AudioAdInit, AnswersOnceOnTheQueueAfterItsDelay) {
     if (!c.expected.empty()) expected.push_back(c.expected);
     EXPECT_EQ(answers, expected);
     EXPECT_EQ(Service().IsInitialized(), c.expected == "success");
-    if (!c.key.empty()) EXPECT_FALSE(log.Contains(c.key)) << "the app key reached the log";
+    if (!c.key.empty()) {
+        EXPECT_FALSE(log.Contains(c.key)) << "the app key reached the log";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

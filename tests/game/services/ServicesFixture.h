@@ -157,13 +157,20 @@ protected:
         for (auto& e : Analytics().Events()) n += e.name == name;
         return n;
     }
-    // The dependency check finishes on a worker thread: wait for it in real time.
-    void WaitForDependencyCheck(game::AnalyticsManager& manager) {
-        for (int i = 0; i < 400 && !manager.dependencyStatus(); ++i) {
+    // The dependency check and what follows it (the launch event and the fetch request) run on a worker
+    // thread: wait for them in real time. A failed check ends with its error line, when a log is given.
+    void WaitForDependencyCheck(game::AnalyticsManager& manager, const eng::LogCapture* log = nullptr) {
+        auto done = [&] {
+            auto status = manager.dependencyStatus();
+            if (!status) return false;
+            if (*status == eng::DependencyStatus::Available) return Analytics().FetchRequests() > 0;
+            return !log || log->Contains(eng::DependencyStatusName(*status));
+        };
+        for (int i = 0; i < 1000 && !done(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             Step(1);
         }
-        ASSERT_TRUE(manager.dependencyStatus().has_value());
+        ASSERT_TRUE(done()) << "the dependency check did not finish";
     }
 };
 
