@@ -95,11 +95,19 @@ void AnalyticsService::FetchAsync(double cacheExpirationSeconds, std::function<v
     std::map<std::string, std::string> server = ServicesConfig::ServerValues();
     {
         std::lock_guard lock(mutex_);
-        ++fetches_;
         // A cached fetch younger than the allowed age answers from the cache.
         if (cacheExpirationSeconds > 0.0 && hasFetched_) server = fetched_;
     }
-    if (script.fetch == FetchOutcome::Hang) return;
+    // Counted once its answer is on the way, so that a caller on another thread that sees the count
+    // also sees the answer coming.
+    auto counted = [this] {
+        std::lock_guard lock(mutex_);
+        ++fetches_;
+    };
+    if (script.fetch == FetchOutcome::Hang) {
+        counted();
+        return;
+    }
     timers_.After(script.fetchDelay, [this, script, server, onComplete] {
         FetchTask task;
         {
@@ -134,6 +142,7 @@ void AnalyticsService::FetchAsync(double cacheExpirationSeconds, std::function<v
         }
         if (onComplete) onComplete(task);
     });
+    counted();
 }
 
 void AnalyticsService::ActivateAsync(std::function<void(bool)> onDone) {

@@ -133,6 +133,19 @@ struct RemoteValue {
     [[nodiscard]] bool BooleanValue() const;
 };
 
+// ---- audio adverts ----
+enum class AudioAdLogLevel { None, Error, Info, Debug };
+enum class AudioIconPosition { TopLeft, TopCenter, TopRight, CenterLeft, Centered, CenterRight, BottomLeft, BottomCenter, BottomRight };
+
+// Where an audio advert's icon sits on the screen: a corner or edge, moved by the offset, in dp.
+struct AudioIconLayout {
+    AudioIconPosition position = AudioIconPosition::BottomLeft;
+    int offsetX = 0, offsetY = 0;   // dp toward the screen's centre
+    int size = 60;                  // dp
+};
+
+enum class AudioAdCloseReason { Finished, Removed };
+
 // ---- consent ----
 enum class PrivacyOptionsRequirement { Unknown, Required, NotRequired };
 enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };

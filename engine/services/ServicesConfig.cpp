@@ -161,6 +161,17 @@ void ReadSimulation(const Json& s, Reader& r, ServicesSimulation& sim) {
         r.Float(c, "answerDelay", "simulation/consent", sim.consent.answerDelay);
         r.Float(c, "formSeconds", "simulation/consent", sim.consent.formSeconds);
     }
+    if (r.Object(s, "audioAds", "simulation")) {
+        const Json& a = s["audioAds"];
+        const std::string path = "simulation/audioAds";
+        r.Enum(a, "initialize", path, sim.audioAds.initialize, {{"complete", InitOutcome::Complete}, {"hang", InitOutcome::Hang}});
+        r.OptionalString(a, "initError", path, sim.audioAds.initError);
+        r.Float(a, "initDelay", path, sim.audioAds.initDelay);
+        r.Bool(a, "fill", path, sim.audioAds.fill);
+        r.Float(a, "fillDelay", path, sim.audioAds.fillDelay);
+        r.Float(a, "adSeconds", path, sim.audioAds.adSeconds);
+        r.Float(a, "rewardAmount", path, sim.audioAds.rewardAmount);
+    }
 }
 } // namespace
 

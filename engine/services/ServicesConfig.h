@@ -15,7 +15,9 @@
 //                   "consent": {"answer": "complete" | "hang",
 //                               "privacyOptions": "required" | "not_required", "formRequired": false,
 //                               "updateError": null | "text", "formError": null | "text",
-//                               "answerDelay": 0.3, "formSeconds": 1.0}}}
+//                               "answerDelay": 0.3, "formSeconds": 1.0},
+//                   "audioAds": {"initialize": "complete" | "hang", "initError": null | "text", "initDelay": 0.2,
+//                                "fill": true, "fillDelay": 1.0, "adSeconds": 15, "rewardAmount": 0}}}
 //   unit script: {"load": "fill" | "fail" | "hang", "loadDelay": 0.5, "errorCode": 3, "errorMessage": "No fill.",
 //                 "show": "watched" | "skipped" | "failToOpen", "watchSeconds": 3, "skipSeconds": 1,
 //                 "revenueMicros": 1500, "currency": "USD", "network": "SimulatedNetwork"}
@@ -56,6 +58,16 @@ struct ConsentScript {
     float formSeconds = 1.f;                  // s the form stays up before it is dismissed
 };
 
+struct AudioAdScript {
+    InitOutcome initialize = InitOutcome::Complete;   // hang: initialisation never answers
+    std::optional<std::string> initError;             // initialisation fails with this text
+    float initDelay = 0.2f;          // s of real time
+    bool fill = true;                // a placement gets adverts at all
+    float fillDelay = 1.f;           // s of real time from the icon's creation (or the last close) to an advert
+    float adSeconds = 15.f;          // s of playback, not counting time paused
+    float rewardAmount = 0.f;        // > 0: a reward popup appears at the end and pays this much
+};
+
 struct ServicesSimulation {
     bool autoCloseAdverts = true;             // headless: a shown advert closes by itself
     InitOutcome adNetworkInit = InitOutcome::Complete;
@@ -66,6 +78,7 @@ struct ServicesSimulation {
     std::map<std::string, UnitScript, std::less<>> units;
     AnalyticsScript analytics;
     ConsentScript consent;
+    AudioAdScript audioAds;
 };
 
 class ServicesConfig {

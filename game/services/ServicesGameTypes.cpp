@@ -12,9 +12,11 @@
 #include "game/services/GameLoaderStart.h"
 #include "game/services/HiddenBanner.h"
 #include "game/services/MainThreadDispatcher.h"
+#include "game/services/PelWebRequests.h"
 #include "game/services/PromotionManager.h"
 #include "game/services/ShowBanner.h"
 #include "game/services/TolvoBridge.h"
+#include "game/services/VideoCode.h"
 
 namespace game {
 
@@ -48,6 +50,7 @@ void RegisterServicesGameTypes() {
         .Field("analytics", &TolvoBridge::analytics)
         .Field("promo", &TolvoBridge::promo)
         .Field("gdpr", &TolvoBridge::gdpr)
+        .Field("isShowAudioAd", &TolvoBridge::isShowAudioAd)
         .Method("ShowInterGame", &TolvoBridge::ShowInterGame)
         .Method("LoadInterAd", &TolvoBridge::LoadInterAd)
         .Method("LoadRewardAd", &TolvoBridge::LoadRewardAd)
@@ -57,7 +60,11 @@ void RegisterServicesGameTypes() {
         .Method("ShowPromotion", &TolvoBridge::ShowPromotion)
         .Method("HidePromotion", &TolvoBridge::HidePromotion)
         .Method("SetCrosspromotionPosition", &TolvoBridge::SetCrosspromotionPosition)
-        .Method("LogEvent", &TolvoBridge::LogEvent);
+        .Method("LogEvent", &TolvoBridge::LogEvent)
+        .Method("InitOdee", &TolvoBridge::InitOdee)
+        .Method("ShowAdOdeeo", &TolvoBridge::ShowAdOdeeo)
+        .Method("CloseAdOdeeo", &TolvoBridge::CloseAdOdeeo)
+        .Method("PauseOdeeo", &TolvoBridge::PauseOdeeo);
     r.Add<ApplovinBridge>("ApplovinBridge")
         .Field("adsApplovin", &ApplovinBridge::adsApplovin)
         .Field("lastTimeShowAd", &ApplovinBridge::lastTimeShowAd)
@@ -76,9 +83,17 @@ void RegisterServicesGameTypes() {
         .Method("InternetCheck", &CheckNetwork::InternetCheck)
         .Method("ActiveInternet", &CheckNetwork::ActiveInternet);
     r.Add<MainThreadDispatcher>("MainThreadDispatcher");
-    r.Add<ShowBanner>("ShowBanner").Field("panelBlack", &ShowBanner::panelBlack).Method("CheckMask", &ShowBanner::CheckMask);
+    r.Add<ShowBanner>("ShowBanner")
+        .Field("panelBlack", &ShowBanner::panelBlack)
+        .Field("connectionPage", &ShowBanner::connectionPage)
+        .Method("CheckMask", &ShowBanner::CheckMask);
     r.Add<HiddenBanner>("HiddenBanner").Field("bg", &HiddenBanner::bg);
     r.Add<CheckAOA>("CheckAOA");
+    r.Add<PelWebRequests>("PelWebRequests");
+    r.Add<VideoCode>("VideoCode")
+        .Field("uiObjects", &VideoCode::uiObjects)
+        .Field("images", &VideoCode::images)
+        .Field("settingImage", &VideoCode::settingImage);
 }
 
 } // namespace game

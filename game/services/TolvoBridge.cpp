@@ -5,6 +5,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/platform/Application.h"
 #include "engine/services/AnalyticsService.h"
+#include "engine/services/AudioAdService.h"
 #include "engine/services/ServicesConfig.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -61,6 +62,10 @@ void TolvoBridge::OnStart() {
 
 void TolvoBridge::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
+}
+
+void TolvoBridge::OnApplicationPause(bool paused) {
+    if (instance.Get() == this) PauseOdeeo(paused);
 }
 
 float TolvoBridge::GameTime() const { return float(world().time().time); }
@@ -182,5 +187,62 @@ void TolvoBridge::ShowPromotion() {
 void TolvoBridge::HidePromotion() {
     if (promo) promo->canShow = false;
 }
+
+// ---- audio adverts ----
+void TolvoBridge::InitOdee() {
+    auto& service = world().GetModule<eng::AudioAdService>();
+    auto self = Self<TolvoBridge>();
+    audioInitSubscriptions.Clear();
+    audioInitSubscriptions += service.onInitializationSuccess.Subscribe([self] {
+        if (TolvoBridge* b = self.Get()) b->OnOdeeInitialized();
+    });
+    audioInitSubscriptions += service.onInitializationFailed.Subscribe([](const std::string& error) {
+        eng::Log::Error("Initialization Error: ", error);
+    });
+    service.SetLogLevel(eng::AudioAdLogLevel::Debug);
+    service.Initialize(APP_KEY);
+}
+
+void TolvoBridge::OnOdeeInitialized() {
+    audioInitSubscriptions.Clear();
+    auto& service = world().GetModule<eng::AudioAdService>();
+    eng::AudioAdPlacementEvents* events = service.CreateIconAd(ICON_PLACEMENT_ID);
+    if (!events) return;   // already logged: no placement id in the account settings
+    PlaceAudioIcon();
+    auto self = Self<TolvoBridge>();
+    audioAdSubscriptions.Clear();
+    audioAdSubscriptions += events->onAvailabilityChanged.Subscribe([](bool isAvailable) {
+        eng::Log::Info("AdOnAvailabilityChanged callback isAvailable: ", isAvailable ? "true" : "false");
+    });
+    audioAdSubscriptions += events->onShow.Subscribe([] { eng::Log::Info("AdOnShow callback"); });
+    audioAdSubscriptions += events->onClick.Subscribe([] { eng::Log::Info("AdOnClick callback"); });
+    audioAdSubscriptions += events->onMute.Subscribe([](bool) { eng::Log::Info("AdOnMute callback"); });
+    audioAdSubscriptions += events->onReward.Subscribe([](float amount) {
+        eng::Log::Info("AdOnReward callback with amount: ", amount);
+    });
+    audioAdSubscriptions += events->onRewardedPopupAppear.Subscribe([] { eng::Log::Info("AdOnRewardedPopupAppear callback"); });
+    audioAdSubscriptions += events->onClose.Subscribe([self](eng::AudioAdCloseReason) {
+        if (TolvoBridge* b = self.Get()) b->isShowAudioAd = false;
+    });
+    eng::Log::Info("Initialization Creat Ad");
+}
+
+void TolvoBridge::PlaceAudioIcon() {
+    auto& service = world().GetModule<eng::AudioAdService>();
+    service.SetIconPosition(ICON_PLACEMENT_ID, eng::AudioIconPosition::TopRight, 160, 0);
+    service.SetIconSize(ICON_PLACEMENT_ID, 50);
+}
+
+void TolvoBridge::ShowAdOdeeo() {
+    auto& service = world().GetModule<eng::AudioAdService>();
+    if (CanShowAd() != 1 || CanShowAdFistGame() != 1 || !service.IsAdAvailable(ICON_PLACEMENT_ID)) return;
+    isShowAudioAd = true;
+    PlaceAudioIcon();
+    service.ShowAd(ICON_PLACEMENT_ID);
+}
+
+void TolvoBridge::CloseAdOdeeo() { world().GetModule<eng::AudioAdService>().RemoveAd(ICON_PLACEMENT_ID); }
+
+void TolvoBridge::PauseOdeeo(bool pause) { world().GetModule<eng::AudioAdService>().OnApplicationPause(pause); }
 
 } // namespace game

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/services/AdAction.h"
 
 namespace game {
@@ -81,12 +82,23 @@ public:
     void ShowPromotion();
     void HidePromotion();
 
+    // audio adverts: nothing in the game starts them
+    void InitOdee();
+    void ShowAdOdeeo();
+    void CloseAdOdeeo();
+    void PauseOdeeo(bool pause);
+
 private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnOdeeInitialized();
+    void PlaceAudioIcon();
     bool InterGate(const eng::Ref<AdsManager>& ads);
     [[nodiscard]] float GameTime() const;
+
+    eng::SubscriptionSet audioInitSubscriptions, audioAdSubscriptions;
 };
 
 } // namespace game

@@ -24,7 +24,7 @@ TEST_P(FetchOutcomes, LogsTheOutcomeAndStoresOnlyWhenTheRatingTypeParses) {
     Analytics().SetActiveValues(c.active);
     eng::LogCapture log;
     LoadStart();
-    WaitForDependencyCheck(*Facade().analytics);
+    WaitForDependencyCheck(*Facade().analytics, &log);
     StepSeconds(0.5f);
 
     std::vector<std::string> texts;
@@ -99,7 +99,7 @@ TEST_F(ServicesGame, MissingDependenciesStopBeforeTheLaunchEventAndTheFetch) {
     EditSimulation([](eng::ServicesSimulation& s) { s.analytics.dependencies = eng::DependencyStatus::UnavailableMissing; });
     eng::LogCapture log;
     LoadStart();
-    WaitForDependencyCheck(*Facade().analytics);
+    WaitForDependencyCheck(*Facade().analytics, &log);
     StepSeconds(0.5f);
     EXPECT_TRUE(log.Contains("UnavailableMissing"));
     EXPECT_EQ(EventCount("app_open"), 0);
@@ -124,7 +124,7 @@ TEST_F(ServicesGame, StartUpLogsItsLinesAndNeverALKeyOrUnitId) {
     });
     eng::LogCapture log;
     LoadStart();
-    WaitForDependencyCheck(*Facade().analytics);
+    WaitForDependencyCheck(*Facade().analytics, &log);
     StepSeconds(1.f);
     Facade().ShowRewardedWaterfall(game::AdAction([] {}), game::AdAction([] {}));
     MediationManager().ShowInterstitial({});

@@ -41,6 +41,7 @@ inline constexpr const char* kAccount = R"({
                 "Low": {"interstitial": "lo-inter", "rewarded": "lo-reward"}},
   "mediation": {"sdkKey": "SDKKEY-SECRET-123", "interstitial": "med-inter", "rewarded": "med-reward",
                 "banner": "med-banner", "appOpen": "med-open", "platformName": "SimMed"},
+  "audioAds": {"appKey": "0d1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6", "iconPlacementId": "audio-icon"},
   "consent": {"testDeviceIds": ["dev-1"]}})";
 
 // The four interstitial (or rewarded) sources in the facade's order.
@@ -71,6 +72,9 @@ protected:
         sim.analytics.dependencyDelay = 0.f;
         sim.analytics.fetchDelay = 0.1f;
         sim.consent.answerDelay = 0.1f;
+        sim.audioAds.initDelay = 0.1f;
+        sim.audioAds.fillDelay = 0.5f;
+        sim.audioAds.adSeconds = 2.f;
         eng::ServicesConfig::SetSimulation(sim);
         eng::ServicesConfig::SetServerValues({});
         eng::Connectivity::SetOverride(true);
@@ -153,13 +157,20 @@ protected:
         for (auto& e : Analytics().Events()) n += e.name == name;
         return n;
     }
-    // The dependency check finishes on a worker thread: wait for it in real time.
-    void WaitForDependencyCheck(game::AnalyticsManager& manager) {
-        for (int i = 0; i < 400 && !manager.dependencyStatus(); ++i) {
+    // The dependency check and what follows it (the launch event and the fetch request) run on a worker
+    // thread: wait for them in real time. A failed check ends with its error line, when a log is given.
+    void WaitForDependencyCheck(game::AnalyticsManager& manager, const eng::LogCapture* log = nullptr) {
+        auto done = [&] {
+            auto status = manager.dependencyStatus();
+            if (!status) return false;
+            if (*status == eng::DependencyStatus::Available) return Analytics().FetchRequests() > 0;
+            return !log || log->Contains(eng::DependencyStatusName(*status));
+        };
+        for (int i = 0; i < 1000 && !done(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             Step(1);
         }
-        ASSERT_TRUE(manager.dependencyStatus().has_value());
+        ASSERT_TRUE(done()) << "the dependency check did not finish";
     }
 };
 
