@@ -44,6 +44,6 @@ void BazookaBullet::OnTriggerEnter(eng::Collider& other) {
     } else {
         DetachSound();
         if (explosion) explosion->PlayDelayed(kPassThroughLifetime);
-        world().Destroy(Object(), kPassThroughLifetime);   // the first request holds
+        world().Destroy(Object(), kPassThroughLifetime);   // an earlier request still wins
     }
 }
