@@ -159,7 +159,7 @@ TEST_F(Soldier, SeveralLethalHitsInOneFrameGiveOneDeath) {
     ASSERT_TRUE(enemy);
     EXPECT_FALSE(enemy->IsDead());   // never inside the hit
     EXPECT_EQ(deaths, 0);
-    EXPECT_EQ(remoteDeaths, 2);      // every lethal remote hit raises it
+    EXPECT_EQ(remoteDeaths, 1);      // once per body, however many lethal remote hits
 
     Step();
     EXPECT_EQ(deaths, 1);

@@ -152,7 +152,7 @@ TEST_F(SkillsTest, MinigunBeltAndReload) {
     player->isHoldingMinigun = true;
     StepSeconds(1.4f);   // one shot per 0.2 s: 7 shots
     EXPECT_EQ(player->shootedBulletNumber, 7);
-    EXPECT_EQ(player->GetBulletLeft(), "23");
+    EXPECT_EQ(player->GetBulletLeft(), "43") << "counts down from the 50-shot belt, whatever BulletAmount says";
     player->isHoldingMinigun = false;
     StepSeconds(0.9f);
     EXPECT_EQ(player->shootedBulletNumber, 7);
@@ -161,7 +161,9 @@ TEST_F(SkillsTest, MinigunBeltAndReload) {
     EXPECT_EQ(player->GetBulletLeft(), "");
     StepSeconds(2.1f);
     player->isHoldingMinigun = true;
-    StepSeconds(11.5f);   // 50 shots, then the reload
+    for (int i = 0; i < 15 * 60 && player->shootedBulletNumber < 49; ++i) Step();
+    EXPECT_EQ(player->GetBulletLeft(), "1") << "49 shots: the last of the belt is left";
+    StepSeconds(0.5f);    // the 50th, then the reload
     EXPECT_EQ(player->shootedBulletNumber, 0);
     EXPECT_GE(player->minigunTimer, 0.f);
 }

@@ -21,6 +21,7 @@ struct HealthCase {
     std::function<void(PlayerController&)> act;
     float health;
     std::vector<std::pair<float, float>> events;   // what OnHealthChanged said, in order
+    friend std::ostream& operator<<(std::ostream& out, const HealthCase& c) { return out << c.name; }
 };
 class HealthOperations : public PlayerTest, public testing::WithParamInterface<HealthCase> {};
 
@@ -46,8 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
         HealthCase{"DamageStopsAtZero", 20, false, false, [](PlayerController& p) { p.TakeDamage(500, {1, 0, 0}); }, 0, {{20, 0}}},
         HealthCase{"InvincibleDropsDamage", 100, true, false, [](PlayerController& p) { p.TakeDamage(30, {1, 0, 0}); }, 100, {}},
         HealthCase{"EndFreezeDropsDamage", 100, false, true, [](PlayerController& p) { p.TakeDamage(30); }, 100, {}},
-        HealthCase{"NegativeDamageDoesNothing", 50, false, false, [](PlayerController& p) { p.TakeDamage(-30); }, 50, {}},
-        HealthCase{"NegativeDirectedDamageDoesNothing", 50, false, false, [](PlayerController& p) { p.TakeDamage(-30, {1, 0, 0}); }, 50, {}},
+        HealthCase{"NegativeDamageHeals", 50, false, false, [](PlayerController& p) { p.TakeDamage(-30); }, 80, {{50, 80}}},
+        HealthCase{"NegativeDirectedDamageHealsUpToTheMaximum", 50, false, false, [](PlayerController& p) { p.TakeDamage(-80, {1, 0, 0}); }, 100, {{50, 100}}},
+        HealthCase{"NonFiniteDamageIsRefused", 50, false, false,
+                   [](PlayerController& p) {
+                       p.TakeDamage(std::nanf(""));
+                       p.TakeDamage(-INFINITY, {1, 0, 0});
+                       p.TakeDamage(10, {std::nanf(""), 0, 0});
+                   },
+                   50, {}},
         HealthCase{"HealStopsAtTheMaximum", 90, true, false, [](PlayerController& p) { p.Heal(50); }, 100, {{90, 100}}},
         HealthCase{"NewMaximumFillsHealth", 40, false, false, [](PlayerController& p) { p.UpdateMaxHp(150); }, 150, {{150, 150}}},
         HealthCase{"KillTruncatesTheOldHealth", 42.7f, true, true, [](PlayerController& p) { p.KillPlayer(); }, 0, {{42, 0}}}),
