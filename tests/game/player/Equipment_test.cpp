@@ -195,6 +195,76 @@ TEST_F(SkillsTest, BatBurstLastsFiveSwingsAndStretchesInATimeStop) {
     EXPECT_FALSE(player->IsBonking());
 }
 
+// A swing cut short (its model hidden by a loadout pass, the bat switched off or gone) gives the owner
+// his other skills back.
+struct CutCase {
+    const char* name;
+    void (*cut)(eng::World&, PlayerController&, Bonk&);
+    friend std::ostream& operator<<(std::ostream& out, const CutCase& c) { return out << c.name; }
+};
+class SwingCut : public SkillsTest, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(SwingCut, ReleasesTheOwner) {
+    auto player = SpawnPlayer({0.f, 0.f, 0.f});
+    auto& model = *world.CreateObject("Baseball bat", &player->transform());
+    auto bonk = model.AddComponent<Bonk>();
+    player->BonkComponent = bonk;
+    player->EquipmentModelList = {model.Self()};
+    player->unlockedEquipmentList = {"Baseball bat"};
+    player->BonkSkillCD = 0.5f;
+    Step();
+    player->BonkSkill();
+    ASSERT_TRUE(player->IsBonking());
+    GetParam().cut(world, *player, *bonk);
+    Step();
+    EXPECT_FALSE(player->IsBonking());
+    player->fartTimer = -0.01f;
+    player->FartSkill();
+    EXPECT_GT(player->fartTimer, 0.f) << "the other skills work again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bat, SwingCut,
+    testing::Values(CutCase{"ALoadoutPassHidesAndShowsTheModel", [](eng::World&, PlayerController& p, Bonk&) { p.UpdateSkillButtons(); }},
+                    CutCase{"ModelHidden", [](eng::World&, PlayerController&, Bonk& b) { b.gameObject().SetActive(false); }},
+                    CutCase{"BatSwitchedOff", [](eng::World&, PlayerController&, Bonk& b) { b.SetEnabled(false); }},
+                    CutCase{"BatGone", [](eng::World& w, PlayerController&, Bonk& b) { w.Destroy(b.Object()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The bat finds its owner at its first frame, so the arena and the bots skip the upgrade whether or
+// not anybody wired the bat to them.
+struct BatOwnerCase {
+    const char* name;
+    bool arena, bot;
+    int damage;
+    friend std::ostream& operator<<(std::ostream& out, const BatOwnerCase& c) { return out << c.name; }
+};
+class BatOwner : public SkillsTest, public testing::WithParamInterface<BatOwnerCase> {};
+
+TEST_P(BatOwner, UpgradesOnlyAStoryPlayersBat) {
+    const auto& c = GetParam();
+    Prefs().SetInt("LEVEL_Baseball bat", 3);
+    eng::GameObject* owner;
+    if (c.bot) {
+        owner = &Make("Bot");
+        AddAll(*owner, std::make_integer_sequence<int, kReceiverCount>{});   // one of them is the bot
+    } else {
+        auto player = SpawnPlayer({0.f, 0.f, 0.f});
+        player->IsPVP = c.arena;
+        owner = &player->gameObject();
+    }
+    auto& mount = *world.CreateObject("BaseballBatPos", &owner->transform());
+    auto bonk = world.CreateObject("Baseball bat", &mount.transform())->AddComponent<Bonk>();
+    Step();
+    EXPECT_EQ(bonk->Damage, c.damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bat, BatOwner,
+                         testing::Values(BatOwnerCase{"StoryPlayer", false, false, 13},
+                                         BatOwnerCase{"ArenaPlayer", true, false, 10},
+                                         BatOwnerCase{"Bot", false, true, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SkillsTest, BombLandsFartherWhenMoving) {
     Floor();
     auto player = SpawnPlayer({0.f, 0.f, -10.f});
