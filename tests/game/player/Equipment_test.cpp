@@ -291,6 +291,23 @@ TEST_F(SkillsTest, BombLandsFartherWhenMoving) {
     }
 }
 
+TEST_F(SkillsTest, TheBombsSoundCopyEndsAfterItsClip) {
+    auto& bombObject = Make("Bomb");
+    auto bomb = bombObject.AddComponent<Bomb>();
+    auto sound = std::make_shared<eng::PrefabData>();
+    sound->name = "Test/BombSound";
+    sound->object = eng::Json::parse(R"({"name": "BombSound", "components": [
+        {"type": "AudioSource", "fields": {"clip": "Test/Boom", "playOnAwake": false}}]})");   // a 0.3 s tone
+    bomb->BombSFX = sound;
+    Step();
+    bomb->Explode();
+    Step();
+    ASSERT_TRUE(world.Find("BombSound")) << "the sound outlives the bomb";
+    EXPECT_FALSE(world.Find("Bomb"));
+    StepSeconds(0.4f);
+    EXPECT_FALSE(world.Find("BombSound")) << "and ends with its clip";
+}
+
 TEST_F(SkillsTest, CooldownOverlayFillsAndShowsTheTimeStop) {
     auto player = SpawnPlayer({0.f, 0.f, 0.f});
     player->FartCD = 4.f;

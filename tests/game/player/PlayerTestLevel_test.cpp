@@ -5,6 +5,9 @@
 #include "PlayerFixture.h"
 #include "engine/content/Content.h"
 #include "engine/input/InputScript.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
 
 namespace playertest {
 namespace {
@@ -23,7 +26,7 @@ const eng::Json* FindObject(const eng::Json& dump, const std::string& path) {
     return nullptr;
 }
 
-TEST(PlayerTestLevel, DriveJumpAndTakeAHitFromTheHazard) {
+void RegisterOnce() {
     static const bool registered = [] {
         eng::App::RegisterEngineTypes();
         game::RegisterGameTypes();
@@ -31,6 +34,10 @@ TEST(PlayerTestLevel, DriveJumpAndTakeAHitFromTheHazard) {
     }();
     (void)registered;
     eng::Content::Load(WHEELHERO_CONTENT_DIR);   // other content may still have problems; ours must build
+}
+
+TEST(PlayerTestLevel, DriveJumpAndTakeAHitFromTheHazard) {
+    RegisterOnce();
     eng::World world;
     eng::App::PrepareWorld(world);
     ASSERT_TRUE(world.LoadScene("PlayerTest"));
@@ -60,6 +67,80 @@ TEST(PlayerTestLevel, DriveJumpAndTakeAHitFromTheHazard) {
     EXPECT_FLOAT_EQ((*hazard)["fields"]["lastOldHealth"].get<float>(), 100.f);
     EXPECT_FLOAT_EQ((*hazard)["fields"]["lastNewHealth"].get<float>(), 90.f);
     EXPECT_LT((*playerObject)["position"][0].get<float>(), 1.f) << "the hit pushed the player back from the hazard";
+}
+
+// Q plays the combo on the avatar model, whose animation events hold the next swing and deal the hit;
+// every slot key does something.
+TEST(PlayerTestLevel, TheComboAndEverySlotKeyWork) {
+    RegisterOnce();
+    eng::World world;
+    eng::App::PrepareWorld(world);
+    ASSERT_TRUE(world.LoadScene("PlayerTest"));
+    auto player = world.FindObjectOfType<PlayerController>();
+    ASSERT_TRUE(player);
+    auto& input = world.GetModule<eng::Input>();
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) world.Step(1.f / 60.f);
+    };
+    auto tap = [&](const char* key) {
+        input.QueueKey(key, true);
+        step(1);
+        input.QueueKey(key, false);
+        step(1);
+    };
+    step(30);
+    std::vector<std::string> states;
+    for (int hit = 0; hit < 3; ++hit) {
+        tap("Q");
+        step(5);
+        EXPECT_TRUE(player->IsAttacking) << "hit " << hit;
+        states.push_back(player->_animator->CurrentStateName());
+        step(25);
+        EXPECT_FALSE(player->IsAttacking) << "hit " << hit;
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"Attack1", "Attack2", "Attack3"}));
+
+    int stops = 0;
+    auto heard = player->OnClockSkillStart.Subscribe([&] { ++stops; });
+    tap("1");
+    EXPECT_EQ(stops, 1) << "key 1: the clock";
+    step(4 * 60);   // the remote's first cooldown
+    tap("2");
+    EXPECT_TRUE(world.Find("RemoteBlast")) << "key 2: the bomb remote";
+    tap("3");
+    EXPECT_TRUE(world.Find("Bomb")) << "key 3: a thrown bomb";
+}
+
+// Flown over the border with the jetpack, the player lands in the kill zone instead of falling for ever.
+TEST(PlayerTestLevel, AFlightOverTheBorderEndsInTheKillZone) {
+    RegisterOnce();
+    eng::World world;
+    eng::App::PrepareWorld(world);
+    world.GetModule<eng::UiModule>().settings.followInputPointers = true;   // as a headless run has it
+    ASSERT_TRUE(world.LoadScene("PlayerTest"));
+    auto player = world.FindObjectOfType<PlayerController>();
+    ASSERT_TRUE(player);
+    auto& input = world.GetModule<eng::Input>();
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) world.Step(1.f / 60.f);
+    };
+    step(10);
+    eng::GameObject* button = world.Find("HUD/SkillButtons/Jetpack").Get();
+    ASSERT_TRUE(button);
+    auto* rect = eng::RectTransform::Of(*button);
+    const eng::vec2 at = eng::vec2(rect->LocalToWorld() * eng::vec4(rect->Rect().Center(), 0.f, 1.f));
+    input.QueueTouch(2, eng::TouchPhase::Began, at);
+    input.SetAxisOverride("Vertical", -1.f);   // back, toward the south border
+    step(150);
+    input.QueueTouch(2, eng::TouchPhase::Ended, at);
+    float lowest = 0.f;
+    for (int i = 0; i < 10 * 60; ++i) {
+        step(1);
+        lowest = std::min(lowest, player->transform().Position().y);
+    }
+    EXPECT_LT(player->transform().Position().z, -10.5f) << "over the border";
+    EXPECT_FLOAT_EQ(player->Health, 0.f) << "the kill zone took him";
+    EXPECT_GT(lowest, -25.f) << "the pit's floor catches him";
 }
 
 }  // namespace
