@@ -29,12 +29,7 @@ void CollectProjectiles(const eng::Json& object, std::set<std::string>& out) {
 }
 
 TEST(EnemyContent, EveryRangedSoldiersProjectileHangsInTheClock) {
-    static const bool registered = [] {
-        eng::App::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        return true;
-    }();
-    (void)registered;
+    RegisterGameTypesOnce();
     eng::Content::Load(WHEELHERO_CONTENT_DIR);
     std::set<std::string> projectiles;
     for (const auto& name : eng::Assets::Names<eng::PrefabData>())

@@ -11,12 +11,7 @@ namespace {
 class EnemyTestLevel : public ::testing::Test {
 protected:
     EnemyTestLevel() {
-        static const bool registered = [] {
-            eng::App::RegisterEngineTypes();
-            game::RegisterGameTypes();
-            return true;
-        }();
-        (void)registered;
+        RegisterGameTypesOnce();
         eng::Content::Load(WHEELHERO_CONTENT_DIR);
         AchievementManager::Instance = {};   // a handle from an earlier test's world must not resolve here
         eng::App::PrepareWorld(world);

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
+#include "support/GameTypesOnce.h"
 
 namespace playertest {
 namespace {
@@ -27,12 +28,7 @@ const eng::Json* FindObject(const eng::Json& dump, const std::string& path) {
 }
 
 void RegisterOnce() {
-    static const bool registered = [] {
-        eng::App::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        return true;
-    }();
-    (void)registered;
+    testsupport::RegisterGameTypesOnce();
     eng::Content::Load(WHEELHERO_CONTENT_DIR);   // other content may still have problems; ours must build
 }
 
@@ -69,73 +65,79 @@ TEST(PlayerTestLevel, DriveJumpAndTakeAHitFromTheHazard) {
     EXPECT_LT((*playerObject)["position"][0].get<float>(), 1.f) << "the hit pushed the player back from the hazard";
 }
 
+// The level loaded as a headless run has it, driven frame by frame through the input module.
+class PlayerTestScene : public ::testing::Test {
+protected:
+    PlayerTestScene() {
+        RegisterOnce();
+        eng::App::PrepareWorld(world);
+        world.GetModule<eng::UiModule>().settings.followInputPointers = true;
+    }
+    void Load() {
+        ASSERT_TRUE(world.LoadScene("PlayerTest"));
+        player = world.FindObjectOfType<PlayerController>();
+        ASSERT_TRUE(player);
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.Step(1.f / 60.f);
+    }
+    void Tap(const char* key) {
+        input().QueueKey(key, true);
+        Step();
+        input().QueueKey(key, false);
+        Step();
+    }
+    eng::vec2 Centre(const char* path) {
+        eng::GameObject* o = world.Find(path).Get();
+        auto* rect = o ? eng::RectTransform::Of(*o) : nullptr;
+        if (!rect) ADD_FAILURE() << "no interface object " << path;
+        return rect ? eng::vec2(rect->LocalToWorld() * eng::vec4(rect->Rect().Center(), 0.f, 1.f)) : eng::vec2(0.f);
+    }
+    eng::Input& input() { return world.GetModule<eng::Input>(); }
+
+    eng::World world;
+    eng::Ref<PlayerController> player;
+};
+
 // Q plays the combo on the avatar model, whose animation events hold the next swing and deal the hit;
 // every slot key does something.
-TEST(PlayerTestLevel, TheComboAndEverySlotKeyWork) {
-    RegisterOnce();
-    eng::World world;
-    eng::App::PrepareWorld(world);
-    ASSERT_TRUE(world.LoadScene("PlayerTest"));
-    auto player = world.FindObjectOfType<PlayerController>();
-    ASSERT_TRUE(player);
-    auto& input = world.GetModule<eng::Input>();
-    auto step = [&](int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(1.f / 60.f);
-    };
-    auto tap = [&](const char* key) {
-        input.QueueKey(key, true);
-        step(1);
-        input.QueueKey(key, false);
-        step(1);
-    };
-    step(30);
+TEST_F(PlayerTestScene, TheComboAndEverySlotKeyWork) {
+    Load();
+    Step(30);
     std::vector<std::string> states;
     for (int hit = 0; hit < 3; ++hit) {
-        tap("Q");
-        step(5);
+        Tap("Q");
+        Step(5);
         EXPECT_TRUE(player->IsAttacking) << "hit " << hit;
         states.push_back(player->_animator->CurrentStateName());
-        step(25);
+        Step(25);
         EXPECT_FALSE(player->IsAttacking) << "hit " << hit;
     }
     EXPECT_EQ(states, (std::vector<std::string>{"Attack1", "Attack2", "Attack3"}));
 
     int stops = 0;
     auto heard = player->OnClockSkillStart.Subscribe([&] { ++stops; });
-    tap("1");
+    Tap("1");
     EXPECT_EQ(stops, 1) << "key 1: the clock";
-    step(4 * 60);   // the remote's first cooldown
-    tap("2");
+    Step(4 * 60);   // the remote's first cooldown
+    Tap("2");
     EXPECT_TRUE(world.Find("RemoteBlast")) << "key 2: the bomb remote";
-    tap("3");
+    Tap("3");
     EXPECT_TRUE(world.Find("Bomb")) << "key 3: a thrown bomb";
 }
 
 // Flown over the border with the jetpack, the player lands in the kill zone instead of falling for ever.
-TEST(PlayerTestLevel, AFlightOverTheBorderEndsInTheKillZone) {
-    RegisterOnce();
-    eng::World world;
-    eng::App::PrepareWorld(world);
-    world.GetModule<eng::UiModule>().settings.followInputPointers = true;   // as a headless run has it
-    ASSERT_TRUE(world.LoadScene("PlayerTest"));
-    auto player = world.FindObjectOfType<PlayerController>();
-    ASSERT_TRUE(player);
-    auto& input = world.GetModule<eng::Input>();
-    auto step = [&](int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(1.f / 60.f);
-    };
-    step(10);
-    eng::GameObject* button = world.Find("HUD/SkillButtons/Jetpack").Get();
-    ASSERT_TRUE(button);
-    auto* rect = eng::RectTransform::Of(*button);
-    const eng::vec2 at = eng::vec2(rect->LocalToWorld() * eng::vec4(rect->Rect().Center(), 0.f, 1.f));
-    input.QueueTouch(2, eng::TouchPhase::Began, at);
-    input.SetAxisOverride("Vertical", -1.f);   // back, toward the south border
-    step(150);
-    input.QueueTouch(2, eng::TouchPhase::Ended, at);
+TEST_F(PlayerTestScene, AFlightOverTheBorderEndsInTheKillZone) {
+    Load();
+    Step(10);
+    const eng::vec2 at = Centre("HUD/SkillButtons/Jetpack");
+    input().QueueTouch(2, eng::TouchPhase::Began, at);
+    input().SetAxisOverride("Vertical", -1.f);   // back, toward the south border
+    Step(150);
+    input().QueueTouch(2, eng::TouchPhase::Ended, at);
     float lowest = 0.f;
     for (int i = 0; i < 10 * 60; ++i) {
-        step(1);
+        Step();
         lowest = std::min(lowest, player->transform().Position().y);
     }
     EXPECT_LT(player->transform().Position().z, -10.5f) << "over the border";
