@@ -6,6 +6,7 @@
 #include "game/enemies/HazardGameTypes.h"
 #include "game/menus/MenuGameTypes.h"
 #include "game/missions/HudGameTypes.h"
+#include "game/missions/LevelGameTypes.h"
 #include "game/menus/ShopGameTypes.h"
 #include "game/player/AvatarGameTypes.h"
 #include "game/player/PlayerGameTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
     RegisterEnemyGameTypes();
     RegisterHazardGameTypes();
     RegisterHudGameTypes();
+    RegisterLevelGameTypes();
     RegisterShopGameTypes();
 }
 

@@ -71,7 +71,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;  // cached: this and every ancestor active
     bool destroyRequested_ = false;
-    double destroyAt_ = -1.0;       // game time of a timed destroy; the first request holds
+    double destroyAt_ = -1.0;       // game time of a requested destroy; the earliest request holds
     uint64_t sequence_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -275,9 +275,15 @@ void World::DeactivateTree(GameObject& o) {
 void World::Destroy(ObjectRef ref, float delay) {
     GameObject* o = ref.Get();
     if (!o) return;
-    if (o->destroyAt_ >= 0.0) return;   // the first request holds
-    o->destroyAt_ = time_.time + double(std::max(0.f, delay));
+    // The earliest request wins: an immediate one always goes at the end of this frame, and a later
+    // timed one never postpones what was asked before.
+    const double at = time_.time + double(std::max(0.f, delay));
     if (delay <= 0.f) o->destroyRequested_ = true;
+    if (o->destroyAt_ >= 0.0) {
+        o->destroyAt_ = std::min(o->destroyAt_, at);
+        return;
+    }
+    o->destroyAt_ = at;
     destroyQueue_.push_back(o->id_);
 }
 

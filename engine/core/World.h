@@ -56,7 +56,7 @@ public:
 
     // objects
     ObjectRef CreateObject(std::string name, Transform* parent = nullptr);
-    void Destroy(ObjectRef object, float delaySeconds = 0.f);   // deferred to the end of the frame
+    void Destroy(ObjectRef object, float delaySeconds = 0.f);   // deferred to the end of the frame; the earliest request wins
     void Destroy(Component* component);                         // a single component, end of frame
     ObjectRef Instantiate(const Prefab& prefab, Transform* parent = nullptr);
     ObjectRef Instantiate(const Prefab& prefab, vec3 position, quat rotation, Transform* parent = nullptr);

@@ -23,6 +23,6 @@ void BalaController::OnTriggerEnter(eng::Collider& other) {
     } else if (touched.CompareTag("Shootable")) {
         world().Destroy(Object());
     } else {
-        world().Destroy(Object(), kStrayLifetime);   // the first request holds
+        world().Destroy(Object(), kStrayLifetime);   // an earlier request still wins
     }
 }

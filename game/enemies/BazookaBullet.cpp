@@ -1,5 +1,8 @@
 #include "game/enemies/BazookaBullet.h"
 
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -43,7 +46,18 @@ void BazookaBullet::OnTriggerEnter(eng::Collider& other) {
         Explode();
     } else {
         DetachSound();
-        if (explosion) explosion->PlayDelayed(kPassThroughLifetime);
-        world().Destroy(Object(), kPassThroughLifetime);   // the first request holds
+        if (explosion) {
+            explosion->PlayDelayed(kPassThroughLifetime);
+            delayedSoundAt = world().time().unscaledTime + kPassThroughLifetime;
+        }
+        world().Destroy(Object(), kPassThroughLifetime);   // an earlier request still wins
     }
+}
+
+void BazookaBullet::OnDestroy() {
+    // A sound left behind by a pass-through plays after the rocket is gone; it goes once it has played.
+    if (exploded || delayedSoundAt < 0.0 || !explosion) return;
+    const float wait = float(std::max(0.0, delayedSoundAt - world().time().unscaledTime));
+    const float length = explosion->clip ? explosion->clip->length : 0.f;
+    world().Destroy(explosion->gameObject().Self(), wait + length);
 }

@@ -17,8 +17,10 @@ public:
 
 private:
     void OnTriggerEnter(eng::Collider& other) override;
+    void OnDestroy() override;
     void Explode();
     void DetachSound();
 
     bool exploded = false;
+    double delayedSoundAt = -1.0;   // real time the sound of the last pass-through is due; -1 none
 };

@@ -26,6 +26,8 @@ void RegisterHazardGameTypes() {
     auto& r = eng::TypeRegistry::Global();
 
     r.Add<PausableProjectile>("PausableProjectile")
+        .Field("isTimeStopped", &PausableProjectile::isTimeStopped)
+        .Field("savedVelocity", &PausableProjectile::savedVelocity)
         .Method("Init", &PausableProjectile::Init)
         .Method("TimeStopStart", &PausableProjectile::TimeStopStart)
         .Method("TimeStopEnd", &PausableProjectile::TimeStopEnd);

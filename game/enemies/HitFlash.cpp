@@ -21,6 +21,19 @@ void HitFlash::HitFlashEffect() {
     flashRoutine = StartRoutine(Flash());
 }
 
+void HitFlash::OnDisable() {
+    // Deactivated in mid-flash, the routine never gets to put the materials back: do it here.
+    if (!flashRoutine) return;
+    StopRoutine(*flashRoutine);
+    flashRoutine.reset();
+    Restore();
+}
+
+void HitFlash::Restore() {
+    for (auto& r : cached)
+        if (eng::Renderer* renderer = r.Get()) renderer->SetMaterials(originalMaterials[r.Id()]);
+}
+
 eng::Routine HitFlash::Flash() {
     for (auto& r : cached) {
         eng::Renderer* renderer = r.Get();
@@ -40,7 +53,6 @@ eng::Routine HitFlash::Flash() {
         renderer->SetMaterials(std::move(flash));
     }
     co_await eng::Seconds{flashDuration};
-    for (auto& r : cached)
-        if (eng::Renderer* renderer = r.Get()) renderer->SetMaterials(originalMaterials[r.Id()]);
+    Restore();
     flashRoutine.reset();
 }

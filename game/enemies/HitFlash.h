@@ -31,7 +31,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
     void Cache(eng::Renderer* renderer);
+    void Restore();
     eng::Routine Flash();
 
     std::vector<eng::Ref<eng::Renderer>> cached;   // in caching order

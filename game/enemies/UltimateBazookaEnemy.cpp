@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -13,7 +12,7 @@
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/InstanciaPartesAbajo.h"
 #include "game/enemies/InstanciadorPartes.h"
-#include "game/player/ByName.h"
+#include "game/enemies/PausableProjectile.h"
 #include "game/player/PlayerController.h"
 
 eng::Event<> UltimateBazookaEnemy::OnEnemyDeathByBombRemoteControl;
@@ -89,10 +88,9 @@ void UltimateBazookaEnemy::Shoot() {
         const eng::vec3 muzzle = BulletSpawnPoint ? BulletSpawnPoint->Position() : transform().Position();
         eng::ObjectRef rocket = world().Instantiate(projectile, muzzle, kUnrotated);
         if (rocket) {
-            // The enemy-projectile clock binding lands with the projectiles; it is reached by its name.
-            if (eng::Component* pausable = ByName::Find(*rocket, "PausableProjectile"))
-                eng::TypeRegistry::Global().Invoke(*pausable, "Init",
-                                                   eng::MethodArg(playerController ? playerController->Object() : eng::ObjectRef{}));
+            // Bound to the targeted player's clock, so the rocket hangs in his time stop.
+            if (auto pausable = rocket->GetComponent<PausableProjectile>())
+                pausable->Init(playerController ? playerController->Object() : eng::ObjectRef{});
             if (auto body = rocket->GetComponent<eng::Rigidbody>())
                 body->AddForce(transform().Forward() * kRocketImpulse, eng::ForceMode::Impulse);
         }
@@ -119,7 +117,9 @@ void UltimateBazookaEnemy::TakeDamage(int damage) {
 void UltimateBazookaEnemy::TakeDamageByBombRemoteControl(int damage) {
     Intake(float(damage), false);
     if (Health <= 0.f) {
-        if (OnEnemyDeathByBombRemoteControl.HasListeners()) OnEnemyDeathByBombRemoteControl.Raise();
+        // Once per body, however many remote blasts land before it dies: the level counts bodies.
+        if (!remoteDeathRaised && OnEnemyDeathByBombRemoteControl.HasListeners()) OnEnemyDeathByBombRemoteControl.Raise();
+        remoteDeathRaised = true;
         Invoke(&UltimateBazookaEnemy::DestroyEnemy, 0.f);
     }
 }

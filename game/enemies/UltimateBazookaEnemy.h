@@ -93,6 +93,7 @@ private:
     [[nodiscard]] bool OnMesh() const;
 
     bool isDead = false;
+    bool remoteDeathRaised = false;
     std::optional<eng::RoutineId> stunRoutine;
     std::optional<eng::RoutineId> pendingFreeze;
     eng::Subscription clockStart, clockEnd;

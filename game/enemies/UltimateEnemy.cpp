@@ -227,7 +227,9 @@ void UltimateEnemy::TakeDamage(int damage) {
 void UltimateEnemy::TakeDamageByBombRemoteControl(int damage) {
     Intake(float(damage), false);
     if (Health <= 0.f) {
-        if (OnEnemyDeathByBombRemoteControl.HasListeners()) OnEnemyDeathByBombRemoteControl.Raise();
+        // Once per body, however many remote blasts land before it dies: the level counts bodies.
+        if (!remoteDeathRaised && OnEnemyDeathByBombRemoteControl.HasListeners()) OnEnemyDeathByBombRemoteControl.Raise();
+        remoteDeathRaised = true;
         Invoke(&UltimateEnemy::DestroyEnemy, 0.f);
     }
 }
@@ -298,7 +300,12 @@ void UltimateEnemy::ResetAllStates() {
         Agent->updateRotation = true;
         Agent->speed = defaultSpeed;
     }
-    if (animator) animator->SetEnabled(true);
+    // The stopped stun routine never gets to take its look off again.
+    if (StunParticleSystem) StunParticleSystem->Stop();
+    if (animator) {
+        animator->SetEnabled(true);
+        animator->SetBool("Stun", false);
+    }
 }
 
 void UltimateEnemy::StopTargetingPlayer() { movement = {}; }

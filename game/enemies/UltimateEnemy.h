@@ -121,6 +121,7 @@ private:
     [[nodiscard]] bool OnMesh() const;
 
     bool isDead = false;
+    bool remoteDeathRaised = false;
     std::optional<eng::RoutineId> stunRoutine;
     eng::Subscription clockStart, clockEnd;
 };

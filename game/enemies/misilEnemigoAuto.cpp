@@ -15,10 +15,11 @@
 void misilEnemigoAuto::OnStart() { impulseSource = GetComponent<eng::ImpulseSource>(); }
 
 void misilEnemigoAuto::OnTriggerEnter(eng::Collider& other) {
-    // Several colliders of one bus in a single step must not hurt it more than once.
-    if (spent) return;
-    spent = true;
+    // Only the player (the bus is tagged so too) sets it off; anything else it flies through. Several
+    // colliders of one bus in a single step must not hurt it more than once.
     eng::GameObject& touched = other.gameObject();
+    if (spent || !touched.CompareTag("Player")) return;
+    spent = true;
     if (impulseSource) impulseSource->GenerateImpulse();
     if (explosionEffect) world().Instantiate(explosionEffect, transform().Position(), transform().Rotation());
     if (explosion) {

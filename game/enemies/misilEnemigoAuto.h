@@ -7,7 +7,8 @@ class AudioSource;
 class ImpulseSource;
 } // namespace eng
 
-// The enemy car's missile: explodes on the first thing it touches and hurts the bus or the player.
+// The enemy car's missile: explodes on the player or the bus (both tagged "Player") and hurts it; it flies
+// through everything else.
 class misilEnemigoAuto final : public eng::Component {
 public:
     float Damage = 6.f;

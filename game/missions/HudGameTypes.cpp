@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/missions/EquipmentHoldButton.h"
 #include "game/missions/HealthUI.h"
 #include "game/missions/MobileCameraDrag.h"
 #include "game/missions/MoneyUI.h"
@@ -43,6 +44,10 @@ void RegisterHudGameTypes() {
         .Method("LoadEquipped", &SkillButtonUI::LoadEquipped)
         .Method("UpdateSkillButtons", &SkillButtonUI::UpdateSkillButtons)
         .Method("UnlockNewEquipmentInGame", &SkillButtonUI::UnlockNewEquipmentInGame);
+
+    r.Add<EquipmentHoldButton>("EquipmentHoldButton")
+        .Field("PlayerController", &EquipmentHoldButton::PlayerController)
+        .Field("EquipmentName", &EquipmentHoldButton::EquipmentName);
 
     r.Add<Timer>("Timer").Field("TimeText", &Timer::TimeText).Field("timer", &Timer::timer);
 

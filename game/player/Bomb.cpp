@@ -1,5 +1,6 @@
 #include "game/player/Bomb.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/core/Layers.h"
@@ -54,8 +55,12 @@ void Bomb::Explode() {
     const eng::vec3 at = transform().Position();
     if (BombSFX) {
         eng::ObjectRef sound = world().Instantiate(BombSFX, at, eng::quat(1, 0, 0, 0));
-        if (sound)
-            if (auto source = sound->GetComponent<eng::AudioSource>()) source->Play();
+        if (sound) {
+            auto source = sound->GetComponent<eng::AudioSource>();
+            if (source) source->Play();
+            // The copy outlives the bomb only as long as it sounds.
+            world().Destroy(sound, source && source->clip ? source->clip->length : 0.f);
+        }
     }
     if (explosionEffect) world().Instantiate(explosionEffect, at, transform().Rotation());
     if (ImpulseSource) ImpulseSource->GenerateImpulse();

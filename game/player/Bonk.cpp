@@ -46,12 +46,34 @@ void Bonk::OnCreate() {
 void Bonk::OnDestroy() {
     stopStart.Reset();
     stopEnd.Reset();
-    if (swinging) SetOwnerBonking(false);   // a bat gone mid-swing must not leave its owner locked out
+}
+
+void Bonk::OnDisable() {
+    // A swing cut short (the model hidden by a loadout pass, or the bat gone) must not leave its owner
+    // locked out of every other skill.
+    if (!swinging) return;
+    StopRoutine(swing);
+    swinging = false;
+    SetOwnerBonking(false);
+    if (Trail) Trail->Stop();
+}
+
+void Bonk::FindOwner() {
+    if (playerController || fakePlayer) return;
+    playerController = GetComponentInParent<PlayerController>();
+    if (playerController) return;
+    for (eng::Transform* t = &transform(); t; t = t->Parent())
+        if (ByName::Find(t->gameObject(), "FakePlayer")) {
+            fakePlayer = t->gameObject().Self();
+            return;
+        }
 }
 
 void Bonk::OnStart() {
     if (!animator) animator = GetComponentInChildren<eng::Animator>(true);
-    // Bots and the arena play without upgrades.
+    // The owner is looked up here, whether or not a swing or the scene named it first: bots and the
+    // arena play without upgrades.
+    FindOwner();
     const bool bot = bool(fakePlayer);
     const bool arena = playerController && playerController->IsPVP;
     if (bot || arena) return;

@@ -41,9 +41,11 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void FindOwner();
     void StartSwing();
     void SetOwnerBonking(bool on);
     eng::Routine SwingRoutine();

@@ -15,6 +15,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/Character.h"
+#include "game/player/EquipmentModels.h"
 #include "game/player/PlayerInvincible.h"
 #include "game/player/SombreroHectorLanza.h"
 #include "game/player/WheelChair.h"
@@ -129,39 +130,15 @@ void BusMovement::LoadEquipped() {
     game::AppendStoredSlots(unlockedEquipmentList, LockedEquipment, LockedEquipmentName);
 }
 
-void BusMovement::UpdateSkillButtons() {
-    for (auto& model : EquipmentModelList)
-        if (model) model->SetActive(false);
-}
-
-eng::Ref<eng::Transform> BusMovement::MountFor(const std::string& name) const {
-    if (name == "Bladed Hat") return Character ? Character->GetHatPos() : eng::Ref<eng::Transform>();
-    if (name == "Clock") return Character ? Character->GetClockPos() : eng::Ref<eng::Transform>();
-    if (!WheelChair) return {};
-    if (name == "Baseball bat") return WheelChair->GetBaseBallBatPos();
-    if (name == "Pistol") return WheelChair->GetPistolPos();
-    if (name == "Jetpack") return WheelChair->GetJetpackPos();
-    if (name == "Bomb") return WheelChair->GetBombPos();
-    if (name == "Minigun") return WheelChair->GetMiniGunPos();
-    if (name == "Chainsaw") return WheelChair->GetChainsawPos();
-    if (name == "Bomb remote control") return WheelChair->GetBombRemoteControlPos();
-    return {};
-}
+void BusMovement::UpdateSkillButtons() { game::HideEquipmentModels(EquipmentModelList, transform()); }
 
 void BusMovement::UpdateEquipment() {
     UpdateSkillButtons();
     for (const auto& name : unlockedEquipmentList) {
         // A wheelchair without a jetpack mount ends the pass there, as on the player.
         if (name == "Jetpack" && (!WheelChair || !WheelChair->GetJetpackPos())) break;
-        auto model = std::find_if(EquipmentModelList.begin(), EquipmentModelList.end(),
-                                  [&](const eng::ObjectRef& m) { return m && m->Name() == name; });
-        if (model == EquipmentModelList.end()) continue;
-        auto mount = MountFor(name);
-        if (!mount) continue;
-        // Parented to the mount so it rides along; a rebuild moves it before the old parts go.
-        (*model)->transform().SetParent(mount.Get(), false);
-        (*model)->transform().SetLocalPosition(vec3(0.f));
-        (*model)->transform().SetLocalRotation(eng::quat(1.f, 0.f, 0.f, 0.f));
-        (*model)->SetActive(true);
+        eng::GameObject* model = game::FindEquipmentModel(EquipmentModelList, name);
+        auto mount = game::EquipmentMount(Character.Get(), WheelChair.Get(), name);
+        if (model && mount) game::ShowEquipmentModel(*model, mount);
     }
 }

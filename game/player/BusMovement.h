@@ -82,5 +82,4 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void RaiseHealthChanged(float oldHealth, float newHealth);
-    [[nodiscard]] eng::Ref<eng::Transform> MountFor(const std::string& equipmentName) const;
 };

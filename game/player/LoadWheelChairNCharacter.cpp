@@ -180,7 +180,11 @@ void LoadWheelChairNCharacter::Build(const eng::Prefab& wheelChairTemplate, cons
 }
 
 void LoadWheelChairNCharacter::HandToControllers(::Character& character, ::WheelChair& wheelChair) {
-    if (auto* player = playerController.Get()) HandByName(*player, character, wheelChair);
+    if (auto* player = playerController.Get()) {
+        player->Character = character.Self<::Character>();
+        player->WheelChair = wheelChair.Self<::WheelChair>();
+        player->UpdateEquipment();
+    }
     if (auto* bus = BusMovement.Get()) {
         bus->Character = character.Self<::Character>();
         bus->WheelChair = wheelChair.Self<::WheelChair>();

@@ -25,13 +25,16 @@
 #include "game/player/BombArc.h"
 #include "game/player/Bonk.h"
 #include "game/player/ByName.h"
+#include "game/player/Character.h"
 #include "game/player/ControllerSpinMotoAnimacion.h"
 #include "game/player/DamageDispatch.h"
+#include "game/player/EquipmentModels.h"
 #include "game/player/EquipmentUpgrade.h"
 #include "game/player/PlayerShoot.h"
 #include "game/player/SombreroHectorLanza.h"
 #include "game/player/PlayerInvincible.h"
 #include "game/player/PvpTimeStopController.h"
+#include "game/player/WheelChair.h"
 
 using eng::vec2;
 using eng::vec3;
@@ -68,6 +71,12 @@ bool CallByName(eng::GameObject* object, std::string_view type, std::string_view
 void PlayerController::OnCreate() {
     timeStopStart = PvpTimeStopController::OnTimeStopStart.Subscribe([this](eng::ObjectRef caster) { TimeStopStart(caster); });
     timeStopEnd = PvpTimeStopController::OnTimeStopEnd.Subscribe([this] { TimeStopEnd(); });
+}
+
+void PlayerController::OnDisable() {
+    // Deactivated or destroyed, the controller loses its routines: a stop of its own clock must still
+    // end, or everything it froze stays frozen. A controller only disabled keeps them running.
+    if (!gameObject().ActiveInHierarchy() || gameObject().IsBeingDestroyed()) EndRunningTimeStops();
 }
 
 void PlayerController::OnDestroy() {
@@ -107,6 +116,8 @@ void PlayerController::OnStart() {
 
 void PlayerController::OnUpdate() {
     const float dt = world().time().deltaTime;
+    // Before the stun and time-stop tests: a key let go in those frames still lets go of its piece.
+    ReleaseLetGoSlotKeys();
     isGrounded = controller && controller->IsGrounded();
     if (isGrounded) coyoteTimer = CoyoteTime;
     else coyoteTimer -= dt;
@@ -148,11 +159,24 @@ void PlayerController::ReadSlotKeys() {
         } else if (samelockedEquipment && i == 2) {
             if (down) BombRemoteControlSkill3();
         } else if (name == "Jetpack" || name == "Minigun") {
-            if (down) UsingEquipment(name);
-            if (input.GetKeyUp(kKeys[i])) StopUsingEquipment(name);
+            if (down && slotKeyHolds[i].empty()) {
+                slotKeyHolds[i] = name;
+                UsingEquipment(name);
+            }
         } else if (down) {
             UsingEquipment(name);
         }
+    }
+}
+
+void PlayerController::ReleaseLetGoSlotKeys() {
+    static constexpr const char* kKeys[3] = {"1", "2", "3"};
+    auto& input = world().GetModule<eng::Input>();
+    for (size_t i = 0; i < slotKeyHolds.size(); ++i) {
+        if (slotKeyHolds[i].empty() || input.GetKey(kKeys[i])) continue;
+        const std::string name = std::move(slotKeyHolds[i]);
+        slotKeyHolds[i].clear();
+        StopUsingEquipment(name);
     }
 }
 
@@ -274,7 +298,8 @@ void PlayerController::TickTimers(float dt) {
 
 void PlayerController::TakeDamage(float damage) {
     if (IsInvincible || IsWaitingForEndGameUI) return;
-    if (!std::isfinite(damage) || damage < 0.f) {
+    // Below 0 the amount heals, up to the maximum; only a value that is no number is refused.
+    if (!std::isfinite(damage)) {
         eng::Log::Warning("PlayerController: refused damage of ", damage);
         return;
     }
@@ -283,7 +308,7 @@ void PlayerController::TakeDamage(float damage) {
 
 void PlayerController::TakeDamage(float damage, vec3 hitDir) {
     if (IsInvincible || IsWaitingForEndGameUI) return;
-    if (!std::isfinite(damage) || damage < 0.f || !Finite(hitDir)) {
+    if (!std::isfinite(damage) || !Finite(hitDir)) {
         eng::Log::Warning("PlayerController: refused damage of ", damage);
         return;
     }
@@ -357,12 +382,7 @@ void PlayerController::PlayDieSFX() {
 }
 
 void PlayerController::TurnWheelChairTrails(bool on) {
-    // The wheelchair of the avatar assembly is not in the game yet; it will answer to its registered name.
-    for (auto& c : gameObject().GetComponentsInChildren<eng::Component>(true))
-        if (c->TypeName() == "WheelChair") {
-            eng::TypeRegistry::Global().Invoke(*c, "TurnAllTrails", eng::MethodArg(on));
-            return;
-        }
+    if (WheelChair) WheelChair->TurnAllTrails(on);
 }
 
 void PlayerController::Sangrar() {
@@ -389,6 +409,8 @@ void PlayerController::TimeStopStart(eng::ObjectRef caster) {
     timeStopCaster = caster;
     isHoldingMinigun = false;
     isHoldingJetpack = false;
+    minigunHolds = jetpackHolds = 0;
+    for (auto& hold : slotKeyHolds) hold.clear();
     StopMinigunSound();
     IsAttacking = false;
     verticalVelocity = 0.f;
@@ -439,11 +461,21 @@ void PlayerController::ClockSkill() {
 }
 
 eng::Routine PlayerController::TimeStopRoutine() {
+    ++runningTimeStops;
     if (OnClockSkillStart.HasListeners()) OnClockSkillStart.Raise();
     if (PvpTimeStopController::OnTimeStopStart.HasListeners()) PvpTimeStopController::OnTimeStopStart.Raise(Object());
     co_await eng::Seconds{ClockSkillLast};
+    if (runningTimeStops == 0) co_return;   // already ended for a caster that went
+    --runningTimeStops;
     if (OnClockSkillEnd.HasListeners()) OnClockSkillEnd.Raise();
     if (PvpTimeStopController::OnTimeStopEnd.HasListeners()) PvpTimeStopController::OnTimeStopEnd.Raise();
+}
+
+void PlayerController::EndRunningTimeStops() {
+    for (; runningTimeStops > 0; --runningTimeStops) {
+        if (OnClockSkillEnd.HasListeners()) OnClockSkillEnd.Raise();
+        if (PvpTimeStopController::OnTimeStopEnd.HasListeners()) PvpTimeStopController::OnTimeStopEnd.Raise();
+    }
 }
 
 // ------------------------------------------------------------------------------------ damage lists
@@ -752,6 +784,7 @@ void PlayerController::StartHoldJetpack() {
 
 void PlayerController::EndHoldJetpack() {
     isHoldingJetpack = false;
+    jetpackHolds = 0;
     if (JetpackFX) JetpackFX->Stop();
     jetpackTargetVolume = 0.f;
 }
@@ -826,34 +859,14 @@ void PlayerController::LoadEquipped() {
 }
 
 void PlayerController::UpdateSkillButtons() {
-    for (auto& model : EquipmentModelList)
-        if (model) model->SetActive(false);
-    // The mounts sit on the assembled avatar's wheelchair and character, reached by their registered names.
-    static constexpr std::pair<const char*, const char*> kMounts[] = {
-        {"Bladed Hat", "HatPos"}, {"Clock", "ClockPos"}, {"Baseball bat", "BaseballBatPos"}, {"Pistol", "PistolPos"},
-        {"Jetpack", "JetpackPos"}, {"Bomb", "BombPos"}, {"Minigun", "MinigunPos"}, {"Chainsaw", "ChainsawPos"},
-        {"Bomb remote control", "BombRemoteControlPos"}};
-    eng::Component* character = ByName::FindInChildren(gameObject(), "Character");
-    eng::Component* wheelChair = ByName::FindInChildren(gameObject(), "WheelChair");
+    game::HideEquipmentModels(EquipmentModelList, transform());
     for (const std::string& name : unlockedEquipmentList) {
-        eng::GameObject* model = nullptr;
-        for (auto& m : EquipmentModelList)
-            if (m && m->Name() == name) model = m.Get();
-        const char* mountField = nullptr;
-        for (auto& [piece, field] : kMounts)
-            if (name == piece) mountField = field;
-        if (!mountField) continue;
-        eng::Component* owner = (name == "Bladed Hat" || name == "Clock") ? character : wheelChair;
-        eng::ObjectRef mount = owner ? ByName::ObjectField(*owner, mountField) : eng::ObjectRef();
+        if (!game::HasEquipmentMount(name)) continue;
+        const eng::Ref<eng::Transform> mount = game::EquipmentMount(Character.Get(), WheelChair.Get(), name);
         // A wheelchair without a jetpack mount ends the pass here.
-        if (name == "Jetpack" && wheelChair && !mount) break;
-        if (!model) continue;
-        if (mount) {
-            model->transform().SetParent(&mount->transform(), false);
-            model->transform().SetLocalPosition(vec3(0.f));
-            model->transform().SetLocalRotation(kUnrotated);
-        }
-        model->SetActive(true);
+        if (name == "Jetpack" && WheelChair && !mount) break;
+        // Without the avatar parts a model stays where the scene put it.
+        if (eng::GameObject* model = game::FindEquipmentModel(EquipmentModelList, name)) game::ShowEquipmentModel(*model, mount);
     }
 }
 
@@ -883,20 +896,31 @@ void PlayerController::UsingEquipment(std::string name) {
     else if (name == "Bladed Hat") ThrowHat();
     else if (name == "Bomb remote control") BombRemoteControlSkill();
     else if (name == "Baseball bat") BonkSkill();
-    else if (name == "Jetpack") StartHoldJetpack();
-    else if (name == "Chainsaw") ChainSawSkill();
+    else if (name == "Jetpack") {
+        ++jetpackHolds;
+        if (!isHoldingJetpack) StartHoldJetpack();
+    } else if (name == "Chainsaw") ChainSawSkill();
     else if (name == "Clock") ClockSkill();
-    else if (name == "Minigun") isHoldingMinigun = true;
+    else if (name == "Minigun") {
+        ++minigunHolds;
+        isHoldingMinigun = true;
+    }
 }
 
+// A piece still held by another input (the key and the button at once) runs on until that one lets go.
 void PlayerController::StopUsingEquipment(std::string name) {
-    if (name == "Jetpack") EndHoldJetpack();
-    else if (name == "Minigun") isHoldingMinigun = false;
+    if (name == "Jetpack") {
+        if (jetpackHolds > 0) --jetpackHolds;
+        if (jetpackHolds == 0) EndHoldJetpack();
+    } else if (name == "Minigun") {
+        if (minigunHolds > 0) --minigunHolds;
+        if (minigunHolds == 0) isHoldingMinigun = false;
+    }
 }
 
 std::string PlayerController::GetBulletLeft() const {
     if (minigunTimer >= 0.f) return "";
-    return std::to_string(BulletAmount - shootedBulletNumber);
+    return std::to_string(kMinigunBelt - shootedBulletNumber);
 }
 
 void PlayerController::PlaySound(const eng::Ref<eng::AudioSource>& source) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +18,12 @@ class Transform;
 struct ControllerHit;
 } // namespace eng
 class Bonk;
+class Character;
 struct DamageEntry;
 class ControllerSpinMotoAnimacion;
 class PlayerInvincible;
 class PlayerShoot;
+class WheelChair;
 namespace eng {
 class ImpulseSource;
 class ParticleSystem;
@@ -30,8 +33,7 @@ class ParticleSystem;
 // jump with coyote time, ledge slide, knock-back, health, stun, the time-stop response, the end freeze,
 // keyboard and joystick input, and the gate and timers every skill shares.
 //
-// The skills themselves land one by one; their entry points are here already. The slot-key entry
-// points are virtual so a test can record what the keys dispatch.
+// The slot-key entry points are virtual so a test can record what the keys dispatch.
 class PlayerController : public eng::Component {
 public:
     // heard by the HUD, the tutorial hints, enemies and hazards
@@ -97,6 +99,9 @@ public:
     eng::Ref<eng::CharacterController> controller;
     eng::Ref<eng::Animator> _animator;          // the avatar's animator, frozen by a time stop
     eng::Ref<PlayerInvincible> playerInvincible;
+    // the assembled avatar parts, handed over by the assembly after every build
+    eng::Ref<::Character> Character;
+    eng::Ref<::WheelChair> WheelChair;
 
     // sounds and effects
     eng::Ref<eng::AudioSource> HitSFX, DieSFX, JumpAS, ClockAS;
@@ -127,7 +132,7 @@ public:
     float BombSkillCD = 0.f, bombSkillTimer = 0.f;
     float MinigunCD = 0.f, minigunTimer = 0.f;
     float MinigunInterval = 0.2f, minigunIntervalTimer = 0.f;
-    int BulletAmount = 30;
+    int BulletAmount = 30;                      // scene data only: the ammunition text counts the belt
     int shootedBulletNumber = 0;
     bool isHoldingMinigun = false;
     int NoOfAttack = 1;
@@ -283,7 +288,10 @@ public:
     void StartHoldJetpack();
     void EndHoldJetpack();
     void StartHoldMinigun() { isHoldingMinigun = true; }
-    void EndHoldMinigun() { isHoldingMinigun = false; }
+    void EndHoldMinigun() {   // lets go whatever holds it
+        isHoldingMinigun = false;
+        minigunHolds = 0;
+    }
     void PistolSkill();
     void BombSkill();
     void BonkSkill();
@@ -304,6 +312,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnControllerHit(const eng::ControllerHit& hit) override;
 
@@ -312,6 +321,8 @@ private:
     void TimeStopEnd();
     void ReadKeys();
     void ReadSlotKeys();
+    void ReleaseLetGoSlotKeys();
+    void EndRunningTimeStops();
     [[nodiscard]] eng::vec2 ReadMoveInput() const;
     void Move(eng::vec2 input, float dt);
     void GravityOnly(float dt);
@@ -341,5 +352,10 @@ private:
 
     bool isStunned = false;
     bool isBonking = false;
+    // The minigun and the jetpack run while any input holds them: a slot key (remembered here with the
+    // piece it started) or an on-screen button. Each press counts once; the last release stops the piece.
+    std::array<std::string, 3> slotKeyHolds;
+    int minigunHolds = 0, jetpackHolds = 0;
+    int runningTimeStops = 0;                   // own clock casts whose end is still to come
     eng::Subscription timeStopStart, timeStopEnd;
 };

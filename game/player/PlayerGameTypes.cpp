@@ -19,6 +19,7 @@
 #include "game/player/Bonk.h"
 #include "game/player/ButtonCoolDownController.h"
 #include "game/player/ChainsawProjectile.h"
+#include "game/player/Character.h"
 #include "game/player/ControllerSpinMotoAnimacion.h"
 #include "game/player/DamageDispatch.h"
 #include "game/player/Equipment.h"
@@ -27,6 +28,7 @@
 #include "game/player/PlayerShoot.h"
 #include "game/player/ProjectileType.h"
 #include "game/player/SombreroHectorLanza.h"
+#include "game/player/WheelChair.h"
 #include "game/player/StunType.h"
 #include "game/player/PlayerInvincible.h"
 #include "game/player/PlayerTestHazard.h"
@@ -94,6 +96,8 @@ void RegisterPlayerGameTypes() {
         .Field("controller", &P::controller)
         .Field("_animator", &P::_animator)
         .Field("playerInvincible", &P::playerInvincible)
+        .Field("Character", &P::Character)
+        .Field("WheelChair", &P::WheelChair)
         .Field("HitSFX", &P::HitSFX)
         .Field("DieSFX", &P::DieSFX)
         .Field("JumpAS", &P::JumpAS)

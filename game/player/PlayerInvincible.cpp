@@ -77,10 +77,18 @@ eng::Routine PlayerInvincible::Flash() {
     if (playerController) playerController->IsInvincible = false;
 }
 
-void PlayerInvincible::OnDestroy() {
-    // Gone in mid-flash: the avatar gets its own materials back and the copies are freed.
-    if (flashing) Show(false);
+void PlayerInvincible::OnDisable() {
+    // Deactivated or gone in mid-flash, the flash routine never finishes: the avatar gets its own
+    // materials back here, and the player is hittable again.
+    StopAllRoutines();
+    if (!flashing) return;
     flashing = false;
+    Show(false);
+    if (playerController) playerController->IsInvincible = false;
+}
+
+void PlayerInvincible::OnDestroy() {
+    // The copies are freed with the component.
     recorded.clear();
     originalMaterials.clear();
     flashMaterials.clear();

@@ -37,6 +37,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void Record(eng::Renderer* renderer);
     void Show(bool flashing);

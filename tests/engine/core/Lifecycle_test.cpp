@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "support/WorldFixture.h"
@@ -117,15 +118,37 @@ TEST_F(LifecycleTest, DestroyingParentDestroysChildrenAndStaleHandlesReadEmpty) 
     EXPECT_FALSE(childRef);
 }
 
-TEST_F(LifecycleTest, TimedDestroyKeepsFirstRequest) {
-    auto& o = Make("timed");
-    world.Destroy(o.Self(), 0.5f);
-    world.Destroy(o.Self(), 0.1f);
-    ObjectRef r = o.Self();
-    StepSeconds(0.3f);
-    EXPECT_TRUE(r);
-    StepSeconds(0.3f);
+// Destroy requests made between frames: (frames stepped before the request, delay in frames; 0 is at
+// once). The earliest request wins; a later one never postpones an earlier one.
+struct DestroyCase {
+    const char* name;
+    std::vector<std::pair<int, float>> requests;
+    int goneAfter;   // frames stepped when the object is gone
+    friend std::ostream& operator<<(std::ostream& out, const DestroyCase& c) { return out << c.name; }
+};
+class DestroyRule : public testsupport::WorldTest, public testing::WithParamInterface<DestroyCase> {};
+
+TEST_P(DestroyRule, TheEarliestRequestWins) {
+    const auto& c = GetParam();
+    ObjectRef r = Make("timed").Self();
+    int stepped = 0;
+    while (stepped < 40 && r) {
+        for (auto& [at, frames] : c.requests)
+            if (at == stepped) world.Destroy(r, frames * kFrame);
+        Step();
+        ++stepped;
+    }
     EXPECT_FALSE(r);
+    EXPECT_EQ(stepped, c.goneAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(Requests, DestroyRule,
+                         testing::Values(DestroyCase{"OneTimed", {{0, 10.5f}}, 11},
+                                         DestroyCase{"EarlierTimedAfterALaterOne", {{0, 30.5f}, {0, 6.5f}}, 7},
+                                         DestroyCase{"LaterTimedNeverPostpones", {{0, 10.5f}, {5, 20.5f}}, 11},
+                                         DestroyCase{"ImmediateAfterATimedOne", {{0, 30.5f}, {4, 0.f}}, 5},
+                                         DestroyCase{"TimedAfterAnImmediateOne", {{0, 0.f}, {0, 30.5f}}, 1},
+                                         DestroyCase{"ImmediateTwice", {{0, 0.f}, {0, 0.f}}, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

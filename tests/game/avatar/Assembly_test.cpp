@@ -163,6 +163,41 @@ TEST_F(Assembly, TryOutKeepsTheStoredPartAndMovesTheBusModelsOntoTheNewParts) {
     EXPECT_FALSE(bus->EquipmentModelList[2]->ActiveSelf());   // not carried
 }
 
+TEST_F(Assembly, TryOutMovesThePlayersModelsOntoTheNewParts) {
+    Prefs().SetString("EQUIP_SLOT_0", "Pistol");
+    Prefs().SetString("EQUIP_SLOT_1", "Bladed Hat");
+    auto player = avatar->AddComponent<PlayerController>();
+    for (const char* name : {"Pistol", "Bladed Hat", "Bomb"})
+        player->EquipmentModelList.push_back(world.CreateObject(name, &avatar->transform()));
+    auto a = AddAssembly();
+    Step();
+    ASSERT_TRUE(player->WheelChair && player->Character);
+    EXPECT_EQ(player->WheelChair.Get(), a->currentWheelChair.Get());
+    EXPECT_EQ(player->unlockedEquipmentList, (std::vector<std::string>{"Pistol", "Bladed Hat"}));
+
+    a->ReLoadWheelChairAndSkin("granny", "");
+    Step();
+    ASSERT_TRUE(player->Character && player->WheelChair);
+    EXPECT_EQ(player->Character->Object(), a->currentCharacter);
+    EXPECT_EQ(player->WheelChair.Get(), a->currentWheelChair.Get());
+    ASSERT_TRUE(player->EquipmentModelList[0] && player->EquipmentModelList[1]) << "the models outlive the old parts";
+    auto& pistol = *player->EquipmentModelList[0];
+    auto& hat = *player->EquipmentModelList[1];
+    EXPECT_TRUE(pistol.ActiveSelf());
+    EXPECT_EQ(pistol.transform().Parent(), player->WheelChair->PistolPos.Get());
+    EXPECT_TRUE(hat.ActiveSelf());
+    EXPECT_EQ(hat.transform().Parent(), player->Character->HatPos.Get());
+    EXPECT_FALSE(player->EquipmentModelList[2]->ActiveSelf());   // not carried
+
+    // A piece no longer carried after a rebuild is parked on the avatar, not left on the parts that go.
+    Prefs().SetString("EQUIP_SLOT_1", "");
+    a->LoadWheelChairAndSkin();
+    Step();
+    ASSERT_TRUE(player->EquipmentModelList[1]);
+    EXPECT_FALSE(player->EquipmentModelList[1]->ActiveSelf());
+    EXPECT_EQ(player->EquipmentModelList[1]->transform().Parent(), &avatar->transform());
+}
+
 TEST_F(Assembly, FirstFrameBuildRunsBeforeThePlayerControllersFirstFrame) {
     // Created controller first: only the execution order puts the build ahead of it.
     auto probe = avatar->AddComponent<StartProbe>();

@@ -40,6 +40,7 @@
 #include "game/enemies/UltimateEnemy.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInvincible.h"
+#include "support/GameTypesOnce.h"
 
 namespace enemytest {
 
@@ -79,17 +80,14 @@ inline eng::Prefab MakePrefab(const std::string& name, eng::Json object) {
     return p;
 }
 
+using testsupport::RegisterGameTypesOnce;
+
 class EnemyTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60.f;
 
     EnemyTest() {
-        static const bool registered = [] {
-            eng::App::RegisterEngineTypes();
-            game::RegisterGameTypes();
-            return true;
-        }();
-        (void)registered;
+        RegisterGameTypesOnce();
         eng::Layers::SetName(kGround, "Ground");
         eng::Layers::SetName(kPlayer, "Player");
         eng::Layers::SetName(kEnemy, "Enemy");

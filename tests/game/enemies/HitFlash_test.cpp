@@ -57,6 +57,26 @@ TEST_F(Flash, SwapsInFlashCopiesAndRestoresAfterTheLastHit) {
     EXPECT_FALSE(flash->Flashing());
 }
 
+TEST_F(Flash, ABodyHiddenInMidFlashComesBackWithItsOwnMaterials) {
+    auto& o = Make("Body");
+    auto mesh = o.AddComponent<eng::MeshRenderer>();
+    const auto plain = Mat("Standard", true);
+    mesh->SetMaterials({plain});
+    o.SetActive(false);
+    auto flash = o.AddComponent<HitFlash>();
+    flash->MeshRenderers = {mesh};
+    flash->FlashMaterial = Mat("FlashShader", false);
+    o.SetActive(true);
+    flash->HitFlashEffect();
+    ASSERT_EQ(mesh->Materials()[0]->Shader(), "FlashShader");
+    o.SetActive(false);
+    EXPECT_EQ(mesh->Materials(), (HitFlash::Materials{plain}));
+    EXPECT_FALSE(flash->Flashing());
+    o.SetActive(true);
+    StepSeconds(0.2f);
+    EXPECT_EQ(mesh->Materials(), (HitFlash::Materials{plain}));
+}
+
 // A stand-in for the final boss's two phases, which land with the bosses.
 class RecordingBoss final : public eng::Component {
 public:

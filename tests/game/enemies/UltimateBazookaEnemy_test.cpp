@@ -110,6 +110,8 @@ TEST_P(RocketContact, ExplodesOnGeometryAndHatPassesThroughOthers) {
         StepSeconds(1.f);
         EXPECT_FALSE(rocket) << "gone 5 s after the contact";
     }
+    StepSeconds(5.5f);
+    EXPECT_FALSE(world.Find("Boom")) << "the detached sound ends too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, RocketContact, testing::Values(
@@ -117,6 +119,38 @@ INSTANTIATE_TEST_SUITE_P(Tags, RocketContact, testing::Values(
     ContactCase{"Hat", "SOMBRERO", true},
     ContactCase{"Other", "Enemy", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Bazooka, APassingRocketsSoundPlaysAfterTheRocketIsGoneAndThenEnds) {
+    for (float z : {3.f, 8.f}) {
+        auto& crate = Make("Crate");
+        crate.SetTag("Enemy");
+        crate.transform().SetPosition({0.f, 1.f, z});
+        crate.AddComponent<eng::BoxCollider>()->size = {2.f, 2.f, 0.5f};
+    }
+    eng::Json json = Rocket()->object;
+    json["children"][0]["components"][0]["fields"] = {{"clip", "EnemyTest/Boom"}, {"playOnAwake", false}};   // 0.3 s
+    eng::ObjectRef rocket = world.Instantiate(MakePrefab("Rocket", json), {0.f, 1.f, 0.f}, eng::quat(1, 0, 0, 0));
+    rocket->GetComponent<eng::Rigidbody>()->SetVelocity({0.f, 0.f, 5.f});
+    StepSeconds(5.8f);   // crates met at about 0.5 s and 1.5 s: the first contact's 5 s hold
+    EXPECT_FALSE(rocket);
+    ASSERT_TRUE(world.Find("Boom"));
+    EXPECT_TRUE(world.Find("Boom")->GetComponent<eng::AudioSource>()->IsPlaying()) << "due 5 s after the last contact";
+    StepSeconds(1.5f);
+    EXPECT_FALSE(world.Find("Boom")) << "gone once it has played";
+}
+
+TEST_F(Bazooka, ARocketThatPassedSomethingStillGoesAtOnceOnThePlayer) {
+    auto player = SpawnPlayer({0.f, 0.f, 6.f});
+    auto& crate = Make("Crate");
+    crate.SetTag("Enemy");
+    crate.transform().SetPosition({0.f, 1.f, 3.f});
+    crate.AddComponent<eng::BoxCollider>()->size = {2.f, 2.f, 0.5f};
+    eng::ObjectRef rocket = world.Instantiate(Rocket(), {0.f, 1.f, 0.f}, eng::quat(1, 0, 0, 0));
+    rocket->GetComponent<eng::Rigidbody>()->SetVelocity({0.f, 0.f, 8.f});
+    for (int i = 0; i < 120 && player->Health == 100.f; ++i) Step();
+    EXPECT_FLOAT_EQ(player->Health, 96.f);
+    EXPECT_FALSE(rocket) << "the explosion's removal is not held back by the pass-through's";
+}
 
 TEST_F(Bazooka, FreezesOneFrameLateAndHoldsItsTilt) {
     BuildNav();

@@ -1,6 +1,7 @@
 // The melee soldier: what it does for each range, the kick through the animation event, the deferred
 // deaths, the fart stun and the time stop.
 #include "EnemyFixture.h"
+#include "engine/fx/ParticleSystem.h"
 
 namespace enemytest {
 namespace {
@@ -159,7 +160,7 @@ TEST_F(Soldier, SeveralLethalHitsInOneFrameGiveOneDeath) {
     ASSERT_TRUE(enemy);
     EXPECT_FALSE(enemy->IsDead());   // never inside the hit
     EXPECT_EQ(deaths, 0);
-    EXPECT_EQ(remoteDeaths, 2);      // every lethal remote hit raises it
+    EXPECT_EQ(remoteDeaths, 1);      // once per body, however many lethal remote hits
 
     Step();
     EXPECT_EQ(deaths, 1);
@@ -243,13 +244,18 @@ TEST_F(Soldier, FreezesAtOnceAndTheStopsEndClearsStunAndAttack) {
     BuildNav();
     auto player = SpawnPlayer({0.f, 0.f, 1.5f});
     auto enemy = SpawnSoldier<UltimateEnemy>({0.f, 0.f, 0.f}, player);
+    auto& stunFx = Make("StunFX", &enemy->transform());
+    auto particles = stunFx.AddComponent<eng::ParticleSystem>();
+    particles->playOnAwake = false;
+    enemy->StunParticleSystem = particles;
     Step();
     ASSERT_TRUE(enemy->alreadyAttacked);
     enemy->StunByPedo(5.f);
+    auto animator = world.Find("Soldier/Model")->GetComponent<eng::Animator>();
+    ASSERT_TRUE(animator->GetBool("Stun") && particles->IsPlaying());
 
     player->OnClockSkillStart.Raise();
     EXPECT_TRUE(enemy->IsTimeStop);   // in the same call
-    auto animator = world.Find("Soldier/Model")->GetComponent<eng::Animator>();
     EXPECT_FALSE(animator->Enabled());
     // A soldier created during the stop is not frozen by it.
     auto late = SpawnSoldier<UltimateEnemy>({5.f, 0.f, 0.f}, player, "Late");
@@ -264,6 +270,8 @@ TEST_F(Soldier, FreezesAtOnceAndTheStopsEndClearsStunAndAttack) {
     EXPECT_FALSE(enemy->IsStunning);
     EXPECT_FALSE(enemy->alreadyAttacked);
     EXPECT_TRUE(animator->Enabled());
+    EXPECT_FALSE(animator->GetBool("Stun")) << "the stun look goes with the stun";
+    EXPECT_FALSE(particles->IsEmitting());
 }
 
 } // namespace

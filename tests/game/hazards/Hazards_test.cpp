@@ -373,9 +373,10 @@ TEST_P(ShotContact, FollowsItsContactRules) {
     EXPECT_EQ(!self, c.goneAtOnce || c.goneAfterFourSeconds);
 }
 
-TEST_F(Hazards, MissileTakesTheWholePartFromTheBusAndAllOfItFromThePlayer) {
+TEST_F(Hazards, MissileActsOnlyOnThePlayerTagAndTakesTheWholePartFromTheBus) {
     auto player = SpawnPlayer({0.f, 0.f, 0.f});
     auto& busObject = Make("Bus");
+    busObject.SetTag("Player");   // the bus levels tag the bus as the player
     busObject.transform().SetPosition({6.f, 1.f, 0.f});
     busObject.AddComponent<eng::BoxCollider>()->size = {2.f, 2.f, 2.f};
     auto bus = busObject.AddComponent<BusMovement>();
@@ -390,10 +391,19 @@ TEST_F(Hazards, MissileTakesTheWholePartFromTheBusAndAllOfItFromThePlayer) {
         o.AddComponent<misilEnemigoAuto>()->Damage = 6.5f;
         const eng::ObjectRef self = o.Self();
         Step();
+        o.transform().SetPosition(from + eng::vec3(0.f, 0.f, 3.f));   // through a crate on the way
+        Step(2);
+        ASSERT_TRUE(self) << "anything but the player is flown through";
         o.transform().SetPosition(onto);
         Step(2);
-        EXPECT_FALSE(self) << "spent on its first contact";
+        EXPECT_FALSE(self) << "spent on the player";
     };
+    for (float x : {0.f, 6.f}) {
+        auto& crate = Make("Crate");
+        if (x > 0.f) crate.SetTag("Enemy");   // and the other stays level geometry, "Untagged"
+        crate.transform().SetPosition({x, 1.f, 8.f});
+        crate.AddComponent<eng::BoxCollider>()->size = {1.f, 1.f, 1.f};
+    }
     fire({6.f, 1.f, 5.f}, {6.f, 1.f, 0.f});
     EXPECT_FLOAT_EQ(bus->health, busBefore - 6.f);
     fire({0.f, 1.f, 5.f}, {0.f, 1.f, 0.f});

@@ -20,17 +20,11 @@
 #include "engine/ui/UiModule.h"
 #include "game/GameTypes.h"
 #include "game/missions/MobileCameraDrag.h"
+#include "support/GameTypesOnce.h"
 
 namespace hudtest {
 
-inline void RegisterTypesOnce() {
-    static const bool registered = [] {
-        eng::App::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        return true;
-    }();
-    (void)registered;
-}
+inline void RegisterTypesOnce() { testsupport::RegisterGameTypesOnce(); }
 
 // A fresh, empty preference store.
 inline void FreshPreferences() {

@@ -1,4 +1,5 @@
-// The HUD of the player's test level: the buttons and their overlays, the joystick area and the drag camera.
+// The HUDs of the test levels: the buttons and their overlays, the held equipment buttons, the joystick
+// area and the drag camera.
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "engine/content/Content.h"
 #include "game/core/PauseMenu.h"
 #include "game/player/PlayerController.h"
+#include "game/player/SombreroHectorLanza.h"
 
 namespace hudtest {
 namespace {
@@ -23,8 +25,8 @@ protected:
     }
     ~HudScene() override { PauseMenu::gameIsPaused = false; }
 
-    void Load() {
-        ASSERT_TRUE(world.LoadScene("PlayerTest"));
+    void Load(const char* scene = "PlayerTest") {
+        ASSERT_TRUE(world.LoadScene(scene));
         Step();
         player = world.FindObjectOfType<PlayerController>();
         freelook = world.FindObjectOfType<eng::FreeLookCamera>();
@@ -51,6 +53,23 @@ protected:
         Step();
     }
 
+    // The centre of an interface object on the screen, as a finger would find it.
+    eng::vec2 Centre(const std::string& path) {
+        eng::GameObject* o = world.Find(path).Get();
+        eng::RectTransform* r = o ? eng::RectTransform::Of(*o) : nullptr;
+        if (!r) {
+            ADD_FAILURE() << "no interface object " << path;
+            return {};
+        }
+        return eng::vec2(r->LocalToWorld() * eng::vec4(r->Rect().Center(), 0.f, 1.f));
+    }
+    std::vector<std::string> ShownButtons() {
+        std::vector<std::string> shown;
+        for (eng::Transform* child : world.Find("HUD/SkillButtons")->transform().Children())
+            if (child->gameObject().ActiveSelf()) shown.push_back(child->gameObject().Name());
+        return shown;
+    }
+
     eng::World world;
     eng::Ref<PlayerController> player;
     eng::Ref<eng::FreeLookCamera> freelook;
@@ -58,10 +77,7 @@ protected:
 
 TEST_F(HudScene, ButtonsShowTheSetAndTheirOverlaysFollowTheGate) {
     Load();
-    std::vector<std::string> shown;
-    for (eng::Transform* child : world.Find("HUD/SkillButtons")->transform().Children())
-        if (child->gameObject().ActiveSelf()) shown.push_back(child->gameObject().Name());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Minigun", "Bomb", "Jetpack"}));
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"Minigun", "Bomb", "Jetpack"}));
 
     auto& ui = world.GetModule<eng::UiModule>();
     PauseMenu::gameIsPaused = true;
@@ -74,6 +90,75 @@ TEST_F(HudScene, ButtonsShowTheSetAndTheirOverlaysFollowTheGate) {
     EXPECT_NEAR(Fill("HUD/SkillButtons/Bomb/CoolDown"), 1.f, 0.02f);
     Step(90);
     EXPECT_NEAR(Fill("HUD/SkillButtons/Bomb/CoolDown"), 0.5f, 0.02f);
+}
+
+// A finger on a held equipment button runs the piece until it lifts, or until the touch is cancelled.
+struct HoldCase {
+    const char* name;
+    const char* scene;
+    const char* piece;
+    TouchPhase lift;
+    friend std::ostream& operator<<(std::ostream& out, const HoldCase& c) { return out << c.name; }
+};
+class HeldButtons : public HudScene, public testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HeldButtons, RunThePieceWhileTheFingerStays) {
+    const auto& c = GetParam();
+    world.GetModule<eng::UiModule>().settings.followInputPointers = true;   // as a headless run has it
+    Load(c.scene);
+    Step(10);
+    const bool minigun = std::string(c.piece) == "Minigun";
+    const eng::vec2 at = Centre(std::string("HUD/SkillButtons/") + c.piece);
+    input().QueueTouch(3, TouchPhase::Began, at);
+    Step();
+    input().QueueTouch(3, TouchPhase::Stationary, at);
+    Step(30);
+    if (minigun) {
+        EXPECT_TRUE(player->isHoldingMinigun);
+        EXPECT_GE(player->shootedBulletNumber, 2);
+        EXPECT_FALSE(world.FindObjectsOfType<SombreroHectorLanza>().empty()) << "bullets in the air";
+    } else {
+        EXPECT_TRUE(player->isHoldingJetpack);
+        EXPECT_GT(player->transform().Position().y, 0.5f) << "it lifts";
+        EXPECT_LT(player->jetpackCurrentFuel, player->JetpackMaxFuel);
+    }
+    input().QueueTouch(3, c.lift, at);
+    Step();
+    EXPECT_FALSE(minigun ? player->isHoldingMinigun : player->isHoldingJetpack);
+    const int shots = player->shootedBulletNumber;
+    const float fuel = player->jetpackCurrentFuel;
+    Step(30);
+    EXPECT_EQ(player->shootedBulletNumber, shots);
+    EXPECT_FLOAT_EQ(player->jetpackCurrentFuel, fuel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HeldButtons,
+                         testing::Values(HoldCase{"PlayerTestMinigun", "PlayerTest", "Minigun", TouchPhase::Ended},
+                                         HoldCase{"PlayerTestJetpack", "PlayerTest", "Jetpack", TouchPhase::Canceled},
+                                         HoldCase{"EnemyTestMinigun", "EnemyTest", "Minigun", TouchPhase::Canceled},
+                                         HoldCase{"EnemyTestJetpack", "EnemyTest", "Jetpack", TouchPhase::Ended}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HudScene, AHeldButtonThatIsHiddenLetsGo) {
+    world.GetModule<eng::UiModule>().settings.followInputPointers = true;
+    Load("EnemyTest");
+    input().QueueTouch(4, TouchPhase::Began, Centre("HUD/SkillButtons/Minigun"));
+    Step();
+    ASSERT_TRUE(player->isHoldingMinigun);
+    world.Find("HUD/SkillButtons/Minigun")->SetActive(false);   // as a loadout pass hides it
+    EXPECT_FALSE(player->isHoldingMinigun);
+}
+
+TEST_F(HudScene, TheArenaShowsTheClockAndItsButtonsMatchTheKeys) {
+    Load("EnemyTest");
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"Clock", "Bomb remote control", "Bomb", "Minigun", "Jetpack"}));
+    EXPECT_EQ(player->unlockedEquipmentList, (std::vector<std::string>{"Clock", "Bomb remote control", "Bomb"}));
+    int stops = 0;
+    auto heard = player->OnClockSkillStart.Subscribe([&] { ++stops; });
+    EXPECT_TRUE(world.GetModule<eng::UiModule>().Click("HUD/SkillButtons/Clock"));
+    Step();
+    EXPECT_EQ(stops, 1);
+    EXPECT_NEAR(Fill("HUD/SkillButtons/Clock/CoolDown"), 1.f, 0.02f);
 }
 
 TEST_F(HudScene, DragInsideTheJoystickDrivesOutsideTurnsTheCamera) {

@@ -152,7 +152,7 @@ TEST_F(SkillsTest, MinigunBeltAndReload) {
     player->isHoldingMinigun = true;
     StepSeconds(1.4f);   // one shot per 0.2 s: 7 shots
     EXPECT_EQ(player->shootedBulletNumber, 7);
-    EXPECT_EQ(player->GetBulletLeft(), "23");
+    EXPECT_EQ(player->GetBulletLeft(), "43") << "counts down from the 50-shot belt, whatever BulletAmount says";
     player->isHoldingMinigun = false;
     StepSeconds(0.9f);
     EXPECT_EQ(player->shootedBulletNumber, 7);
@@ -161,7 +161,9 @@ TEST_F(SkillsTest, MinigunBeltAndReload) {
     EXPECT_EQ(player->GetBulletLeft(), "");
     StepSeconds(2.1f);
     player->isHoldingMinigun = true;
-    StepSeconds(11.5f);   // 50 shots, then the reload
+    for (int i = 0; i < 15 * 60 && player->shootedBulletNumber < 49; ++i) Step();
+    EXPECT_EQ(player->GetBulletLeft(), "1") << "49 shots: the last of the belt is left";
+    StepSeconds(0.5f);    // the 50th, then the reload
     EXPECT_EQ(player->shootedBulletNumber, 0);
     EXPECT_GE(player->minigunTimer, 0.f);
 }
@@ -193,6 +195,76 @@ TEST_F(SkillsTest, BatBurstLastsFiveSwingsAndStretchesInATimeStop) {
     EXPECT_FALSE(player->IsBonking());
 }
 
+// A swing cut short (its model hidden by a loadout pass, the bat switched off or gone) gives the owner
+// his other skills back.
+struct CutCase {
+    const char* name;
+    void (*cut)(eng::World&, PlayerController&, Bonk&);
+    friend std::ostream& operator<<(std::ostream& out, const CutCase& c) { return out << c.name; }
+};
+class SwingCut : public SkillsTest, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(SwingCut, ReleasesTheOwner) {
+    auto player = SpawnPlayer({0.f, 0.f, 0.f});
+    auto& model = *world.CreateObject("Baseball bat", &player->transform());
+    auto bonk = model.AddComponent<Bonk>();
+    player->BonkComponent = bonk;
+    player->EquipmentModelList = {model.Self()};
+    player->unlockedEquipmentList = {"Baseball bat"};
+    player->BonkSkillCD = 0.5f;
+    Step();
+    player->BonkSkill();
+    ASSERT_TRUE(player->IsBonking());
+    GetParam().cut(world, *player, *bonk);
+    Step();
+    EXPECT_FALSE(player->IsBonking());
+    player->fartTimer = -0.01f;
+    player->FartSkill();
+    EXPECT_GT(player->fartTimer, 0.f) << "the other skills work again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bat, SwingCut,
+    testing::Values(CutCase{"ALoadoutPassHidesAndShowsTheModel", [](eng::World&, PlayerController& p, Bonk&) { p.UpdateSkillButtons(); }},
+                    CutCase{"ModelHidden", [](eng::World&, PlayerController&, Bonk& b) { b.gameObject().SetActive(false); }},
+                    CutCase{"BatSwitchedOff", [](eng::World&, PlayerController&, Bonk& b) { b.SetEnabled(false); }},
+                    CutCase{"BatGone", [](eng::World& w, PlayerController&, Bonk& b) { w.Destroy(b.Object()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The bat finds its owner at its first frame, so the arena and the bots skip the upgrade whether or
+// not anybody wired the bat to them.
+struct BatOwnerCase {
+    const char* name;
+    bool arena, bot;
+    int damage;
+    friend std::ostream& operator<<(std::ostream& out, const BatOwnerCase& c) { return out << c.name; }
+};
+class BatOwner : public SkillsTest, public testing::WithParamInterface<BatOwnerCase> {};
+
+TEST_P(BatOwner, UpgradesOnlyAStoryPlayersBat) {
+    const auto& c = GetParam();
+    Prefs().SetInt("LEVEL_Baseball bat", 3);
+    eng::GameObject* owner;
+    if (c.bot) {
+        owner = &Make("Bot");
+        AddAll(*owner, std::make_integer_sequence<int, kReceiverCount>{});   // one of them is the bot
+    } else {
+        auto player = SpawnPlayer({0.f, 0.f, 0.f});
+        player->IsPVP = c.arena;
+        owner = &player->gameObject();
+    }
+    auto& mount = *world.CreateObject("BaseballBatPos", &owner->transform());
+    auto bonk = world.CreateObject("Baseball bat", &mount.transform())->AddComponent<Bonk>();
+    Step();
+    EXPECT_EQ(bonk->Damage, c.damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bat, BatOwner,
+                         testing::Values(BatOwnerCase{"StoryPlayer", false, false, 13},
+                                         BatOwnerCase{"ArenaPlayer", true, false, 10},
+                                         BatOwnerCase{"Bot", false, true, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SkillsTest, BombLandsFartherWhenMoving) {
     Floor();
     auto player = SpawnPlayer({0.f, 0.f, -10.f});
@@ -217,6 +289,23 @@ TEST_F(SkillsTest, BombLandsFartherWhenMoving) {
         world.Destroy(arc->Object());
         Step();
     }
+}
+
+TEST_F(SkillsTest, TheBombsSoundCopyEndsAfterItsClip) {
+    auto& bombObject = Make("Bomb");
+    auto bomb = bombObject.AddComponent<Bomb>();
+    auto sound = std::make_shared<eng::PrefabData>();
+    sound->name = "Test/BombSound";
+    sound->object = eng::Json::parse(R"({"name": "BombSound", "components": [
+        {"type": "AudioSource", "fields": {"clip": "Test/Boom", "playOnAwake": false}}]})");   // a 0.3 s tone
+    bomb->BombSFX = sound;
+    Step();
+    bomb->Explode();
+    Step();
+    ASSERT_TRUE(world.Find("BombSound")) << "the sound outlives the bomb";
+    EXPECT_FALSE(world.Find("Bomb"));
+    StepSeconds(0.4f);
+    EXPECT_FALSE(world.Find("BombSound")) << "and ends with its clip";
 }
 
 TEST_F(SkillsTest, CooldownOverlayFillsAndShowsTheTimeStop) {

@@ -106,6 +106,39 @@ TEST_F(HitFlash, DestroyedInMidFlashGivesTheMaterialsBackAndFreesTheCopies) {
     EXPECT_TRUE(copy.expired());
 }
 
+// Switched off in mid-flash, the flash never finishes on its own: the materials come back at once and
+// the next hit counts.
+struct OffCase {
+    const char* name;
+    void (*off)(PlayerController&, PlayerInvincible&);
+    void (*on)(PlayerController&, PlayerInvincible&);
+    friend std::ostream& operator<<(std::ostream& out, const OffCase& c) { return out << c.name; }
+};
+class FlashCut : public HitFlash, public testing::WithParamInterface<OffCase> {};
+
+TEST_P(FlashCut, RestoresTheMaterialsAndTheHittablePlayer) {
+    const auto bodyMaterials = body->Materials();
+    player->TakeDamage(10.f);
+    ASSERT_TRUE(player->IsInvincible);
+    GetParam().off(*player, *flash);
+    EXPECT_EQ(body->Materials(), bodyMaterials);
+    EXPECT_FALSE(player->IsInvincible);
+    StepSeconds(0.5f);
+    GetParam().on(*player, *flash);
+    Step();
+    EXPECT_EQ(body->Materials(), bodyMaterials);
+    player->TakeDamage(10.f);
+    EXPECT_FLOAT_EQ(player->Health, 80.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Player, FlashCut,
+    testing::Values(OffCase{"AvatarDeactivated", [](PlayerController& p, PlayerInvincible&) { p.gameObject().SetActive(false); },
+                            [](PlayerController& p, PlayerInvincible&) { p.gameObject().SetActive(true); }},
+                    OffCase{"FlashSwitchedOff", [](PlayerController&, PlayerInvincible& f) { f.SetEnabled(false); },
+                            [](PlayerController&, PlayerInvincible& f) { f.SetEnabled(true); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HitFlash, AFlashDuringPauseLastsUntilPlayResumes) {
     world.time().timeScale = 0.f;
     player->TakeDamage(1.f);

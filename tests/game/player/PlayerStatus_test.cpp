@@ -21,6 +21,7 @@ struct HealthCase {
     std::function<void(PlayerController&)> act;
     float health;
     std::vector<std::pair<float, float>> events;   // what OnHealthChanged said, in order
+    friend std::ostream& operator<<(std::ostream& out, const HealthCase& c) { return out << c.name; }
 };
 class HealthOperations : public PlayerTest, public testing::WithParamInterface<HealthCase> {};
 
@@ -46,8 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
         HealthCase{"DamageStopsAtZero", 20, false, false, [](PlayerController& p) { p.TakeDamage(500, {1, 0, 0}); }, 0, {{20, 0}}},
         HealthCase{"InvincibleDropsDamage", 100, true, false, [](PlayerController& p) { p.TakeDamage(30, {1, 0, 0}); }, 100, {}},
         HealthCase{"EndFreezeDropsDamage", 100, false, true, [](PlayerController& p) { p.TakeDamage(30); }, 100, {}},
-        HealthCase{"NegativeDamageDoesNothing", 50, false, false, [](PlayerController& p) { p.TakeDamage(-30); }, 50, {}},
-        HealthCase{"NegativeDirectedDamageDoesNothing", 50, false, false, [](PlayerController& p) { p.TakeDamage(-30, {1, 0, 0}); }, 50, {}},
+        HealthCase{"NegativeDamageHeals", 50, false, false, [](PlayerController& p) { p.TakeDamage(-30); }, 80, {{50, 80}}},
+        HealthCase{"NegativeDirectedDamageHealsUpToTheMaximum", 50, false, false, [](PlayerController& p) { p.TakeDamage(-80, {1, 0, 0}); }, 100, {{50, 100}}},
+        HealthCase{"NonFiniteDamageIsRefused", 50, false, false,
+                   [](PlayerController& p) {
+                       p.TakeDamage(std::nanf(""));
+                       p.TakeDamage(-INFINITY, {1, 0, 0});
+                       p.TakeDamage(10, {std::nanf(""), 0, 0});
+                   },
+                   50, {}},
         HealthCase{"HealStopsAtTheMaximum", 90, true, false, [](PlayerController& p) { p.Heal(50); }, 100, {{90, 100}}},
         HealthCase{"NewMaximumFillsHealth", 40, false, false, [](PlayerController& p) { p.UpdateMaxHp(150); }, 150, {{150, 150}}},
         HealthCase{"KillTruncatesTheOldHealth", 42.7f, true, true, [](PlayerController& p) { p.KillPlayer(); }, 0, {{42, 0}}}),
@@ -331,6 +339,92 @@ TEST_F(PlayerTest, TheClockSlotStopsTimeThroughTheRealDispatch) {
     Step();
     EXPECT_FALSE(player->isHoldingMinigun);
 }
+
+// A held piece stops once neither its key nor its button holds it, also when the key is let go in a
+// frame the stun or a time stop cuts short.
+struct HoldCase {
+    const char* name;
+    const char* piece;
+    bool stunnedAtRelease;
+    bool buttonToo;   // an on-screen button presses it as well and lets go last
+    friend std::ostream& operator<<(std::ostream& out, const HoldCase& c) { return out << c.name; }
+};
+class HeldPieces : public PlayerTest, public testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HeldPieces, StopWhenTheLastInputLetsGo) {
+    const auto& c = GetParam();
+    Floor();
+    auto player = SpawnPlayer({0.f, 0.f, 0.f});
+    player->unlockedEquipmentList = {c.piece};
+    player->JetpackMaxFuel = 10.f;
+    player->MinigunCD = 2.f;
+    Step(2);
+    const bool minigun = std::string(c.piece) == "Minigun";
+    auto held = [&] { return minigun ? player->isHoldingMinigun : player->isHoldingJetpack; };
+    Press("1");
+    Step();
+    if (c.buttonToo) player->UsingEquipment(c.piece);
+    ASSERT_TRUE(held());
+    if (c.stunnedAtRelease) player->ApplyStun(0.5f);
+    Release("1");
+    Step();
+    EXPECT_EQ(held(), c.buttonToo) << "the key's release is heard in the stunned frame too";
+    StepSeconds(1.f);
+    EXPECT_EQ(held(), c.buttonToo);
+    if (c.buttonToo) {
+        player->StopUsingEquipment(c.piece);
+        EXPECT_FALSE(held());
+        return;
+    }
+    // Nothing runs on after the stun: no shot, no fuel.
+    const int shots = player->shootedBulletNumber;
+    const float fuel = player->jetpackCurrentFuel;
+    StepSeconds(0.5f);
+    EXPECT_EQ(player->shootedBulletNumber, shots);
+    EXPECT_FLOAT_EQ(player->jetpackCurrentFuel, fuel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Player, HeldPieces,
+                         testing::Values(HoldCase{"MinigunKeyLetGoWhileStunned", "Minigun", true, false},
+                                         HoldCase{"JetpackKeyLetGoWhileStunned", "Jetpack", true, false},
+                                         HoldCase{"MinigunKeyLetGoWhileTheButtonHolds", "Minigun", false, true},
+                                         HoldCase{"JetpackKeyLetGoWhileTheButtonHolds", "Jetpack", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The caster's own clock: gone in the middle of its stop, it still ends it, so nothing stays frozen.
+struct CasterCase {
+    const char* name;
+    void (*leave)(eng::World&, PlayerController&);
+    int endsAtOnce;   // ends heard right after the caster left
+    friend std::ostream& operator<<(std::ostream& out, const CasterCase& c) { return out << c.name; }
+};
+class CasterGone : public PlayerTest, public testing::WithParamInterface<CasterCase> {};
+
+TEST_P(CasterGone, TheStopStillEnds) {
+    const auto& c = GetParam();
+    Floor();
+    auto player = SpawnPlayer({0.f, 0.f, 0.f});
+    player->ClockSkillCD = 10.f;
+    Step(2);
+    int ends = 0, globalEnds = 0;
+    auto a = player->OnClockSkillEnd.Subscribe([&] { ++ends; });
+    auto b = PvpTimeStopController::OnTimeStopEnd.Subscribe([&] { ++globalEnds; });
+    player->ClockSkill();
+    StepSeconds(1.f);
+    c.leave(world, *player);
+    Step();
+    EXPECT_EQ(ends, c.endsAtOnce);
+    EXPECT_EQ(globalEnds, c.endsAtOnce);
+    StepSeconds(3.f);
+    EXPECT_EQ(globalEnds, 1) << "one end, never two";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Player, CasterGone,
+    testing::Values(CasterCase{"Destroyed", [](eng::World& w, PlayerController& p) { w.Destroy(p.Object()); }, 1},
+                    CasterCase{"Deactivated", [](eng::World&, PlayerController& p) { p.gameObject().SetActive(false); }, 1},
+                    CasterCase{"OnlyDisabledItsClockRunsOn", [](eng::World&, PlayerController& p) { p.SetEnabled(false); }, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace playertest
