@@ -1,0 +1,44 @@
+#include "game/missions/MissionUI.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "game/missions/MissionFlow.h"
+
+void MissionUI::Register(eng::TypeRegistry& registry) {
+    registry.Add<MissionUI>("MissionUI")
+        .Field("MissionButton", &MissionUI::MissionButton)
+        .Field("MissionPanel", &MissionUI::MissionPanel)
+        .Field("CloseMissionPanelButton", &MissionUI::CloseMissionPanelButton)
+        .Field("ClearMissionPanelButton", &MissionUI::ClearMissionPanelButton);
+}
+
+void MissionUI::OnStart() {
+    world().time().timeScale = 0.f;
+    eng::Ref<MissionUI> self = Self<MissionUI>();
+    if (eng::Button* b = MissionButton.Get()) b->onClick.AddListener([self] {
+        if (self) self->Open();
+    });
+    if (eng::Button* b = CloseMissionPanelButton.Get()) b->onClick.AddListener([self] {
+        if (self) self->Close(false);
+    });
+    if (eng::Button* b = ClearMissionPanelButton.Get()) b->onClick.AddListener([self] {
+        if (self) self->Close(true);
+    });
+}
+
+void MissionUI::OnDestroy() {
+    for (eng::Button* b : {MissionButton.Get(), CloseMissionPanelButton.Get(), ClearMissionPanelButton.Get()})
+        if (b) b->onClick.RemoveAllListeners();
+}
+
+void MissionUI::Open() {
+    world().time().timeScale = 0.f;
+    MissionFlow::ScalePanelIn(MissionPanel);
+}
+
+void MissionUI::Close(bool start) {
+    world().time().timeScale = 1.f;
+    MissionFlow::ScalePanelOut(MissionPanel);
+    if (start && OnClickClearMissionButton.HasListeners()) OnClickClearMissionButton.Raise();
+}
