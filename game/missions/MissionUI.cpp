@@ -13,6 +13,9 @@ void MissionUI::Register(eng::TypeRegistry& registry) {
         .Field("ClearMissionPanelButton", &MissionUI::ClearMissionPanelButton);
 }
 
+// Held from the level's creation, so that not even its first frame moves anything.
+void MissionUI::OnCreate() { world().time().timeScale = 0.f; }
+
 void MissionUI::OnStart() {
     world().time().timeScale = 0.f;
     eng::Ref<MissionUI> self = Self<MissionUI>();

@@ -22,6 +22,7 @@ public:
     eng::Ref<eng::Button> ClearMissionPanelButton;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
     void Open();

@@ -13,6 +13,7 @@
 
 #include "engine/app/App.h"
 #include "engine/content/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
@@ -36,9 +37,11 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "wheelhero-level-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
         folder = pattern;
+        eng::Log::SetQuiet(true);   // a level logs a lot; captures still see every line
     }
     ~LevelSession() {
         worldPtr.reset();   // its services may still write into the folder
+        eng::Log::SetQuiet(false);
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
