@@ -2,7 +2,6 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/AchievementManager.h"
@@ -11,7 +10,6 @@
 #include "game/missions/ChangeSceneManager.h"
 #include "game/missions/EndPanel.h"
 #include "game/missions/MissionFlow.h"
-#include "game/missions/MobileCameraDrag.h"
 #include "game/missions/ProgressNoticeText.h"
 #include "game/player/BusMovement.h"
 #include "game/player/PlayerController.h"
@@ -46,15 +44,9 @@ void EndGameUI::OnCreate() {
 }
 
 void EndGameUI::OnStart() {
-    eng::Ref<EndGameUI> self = Self<EndGameUI>();
-    if (eng::Button* b = ReplayButton.Get()) b->onClick.AddListener([self] {
-        if (self) self->ReplayLevel();
-    });
-    if (eng::Button* b = HomeButton.Get()) b->onClick.AddListener([self] {
-        if (self) self->Home();
-    });
-    RewardTokenNumber = EndPanel::PrepareReward(RewardText.Get(), WatchAdButton.Get());
-    EndPanel::WireDoubling(*this, WatchAdButton.Get(), RewardText, [self] { return self ? self->RewardTokenNumber : 0; });
+    MissionFlow::OnClick(ReplayButton.Get(), *this, &EndGameUI::ReplayLevel);
+    MissionFlow::OnClick(HomeButton.Get(), *this, &EndGameUI::Home);
+    RewardTokenNumber = EndPanel::PrepareReward(*this, RewardText, WatchAdButton.Get(), &EndGameUI::RewardTokenNumber);
 }
 
 void EndGameUI::OnDestroy() {
@@ -83,9 +75,7 @@ void EndGameUI::OnUpdate() {
 void EndGameUI::Lose() {
     if (IsGameEnded) return;
     if (::ProgressNoticeText* banner = ProgressNoticeText.Get()) banner->HideNotice(0.5f);
-    if (eng::OnScreenJoystick* joystick = world().GetModule<eng::Input>().FindJoystick(MobileCameraDrag::kJoystickName))
-        joystick->SetEnabled(false);
-    if (MobileCameraDrag* drag = MobileCameraDrag::Instance.Get()) drag->DisableCameraDrag();
+    MissionFlow::StopPlayerInput(world());
 
     if (CoinController* wallet = CoinController::Instance.Get()) wallet->ShowCoinText();
     MissionFlow::ScalePanelIn(EndGamePanel);

@@ -50,7 +50,7 @@ void EndPanel::CountTo(eng::Text* text, int value) {
     else text->text = std::to_string(value);
 }
 
-int EndPanel::PrepareReward(eng::Text* text, eng::Button* watchAd) {
+int EndPanel::ShowReward(eng::Text* text, eng::Button* watchAd) {
     const std::optional<int> reward = ParseReward(text);
     if (reward) CountTo(text, *reward);
     if (watchAd) watchAd->gameObject().SetActive(reward.has_value());

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
 namespace eng {
@@ -33,12 +34,20 @@ public:
 
     // The reward the text shows as a whole decimal number, or nothing.
     [[nodiscard]] static std::optional<int> ParseReward(const eng::Text* text);
-    // A panel's first frame: a reward that parses is counted up on the text and offers its advert;
-    // otherwise the advert button goes. Returns the reward, 0 when it did not parse.
-    static int PrepareReward(eng::Text* text, eng::Button* watchAd);
-    // The doubling advert. Every press logs its event; a watched advert pays reward() once more (nothing
-    // for 0), hides the button and counts the text up to twice the reward.
+    // A panel's first frame: a reward that parses is counted up on the text and offers the doubling
+    // advert; otherwise the advert button goes. Returns the reward, 0 when it did not parse. Every press
+    // of the advert logs its event; a watched advert pays the panel's reward once more (nothing for 0),
+    // hides the button and counts the text up to twice the reward.
+    template <class T>
+    static int PrepareReward(const T& panel, eng::Ref<eng::Text> text, eng::Button* watchAd, int T::*reward) {
+        eng::Ref<T> self = panel.template Self<T>();
+        WireDoubling(panel, watchAd, text, [self, reward] { return self ? (*self).*reward : 0; });
+        return ShowReward(text.Get(), watchAd);
+    }
+    static void CountTo(eng::Text* text, int value);
+
+private:
+    static int ShowReward(eng::Text* text, eng::Button* watchAd);
     static void WireDoubling(const eng::Component& owner, eng::Button* watchAd, eng::Ref<eng::Text> text,
                              std::function<int()> reward);
-    static void CountTo(eng::Text* text, int value);
 };

@@ -1,11 +1,14 @@
 #include "game/missions/MissionFlow.h"
 
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/CoinController.h"
 #include "game/core/GameController.h"
 #include "game/core/TweenController.h"
 #include "game/missions/EndGameUI.h"
+#include "game/missions/MobileCameraDrag.h"
 #include "game/services/TolvoBridge.h"
 
 std::string MissionFlow::Banner(std::string_view sentence, int progress, int target) {
@@ -21,6 +24,12 @@ void MissionFlow::EnterLevel(int level) {
 }
 
 bool MissionFlow::CanWin(const EndGameUI* loseWatch) { return !loseWatch || !loseWatch->IsGameEnded; }
+
+void MissionFlow::StopPlayerInput(eng::World& world) {
+    if (eng::OnScreenJoystick* joystick = world.GetModule<eng::Input>().FindJoystick(MobileCameraDrag::kJoystickName))
+        joystick->SetEnabled(false);
+    if (MobileCameraDrag* drag = MobileCameraDrag::Instance.Get()) drag->DisableCameraDrag();
+}
 
 void MissionFlow::ScalePanelIn(eng::ObjectRef panel) {
     if (TweenController* tweens = TweenController::Instance.Get()) tweens->ScaleToggle(panel, true, kPanelSeconds, 0.f);

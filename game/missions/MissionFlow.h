@@ -4,9 +4,13 @@
 #include <string_view>
 
 #include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 #include "game/core/AchievementType.h"
 
 class EndGameUI;
+namespace eng {
+class World;
+}
 
 // The steps of a level's start and end that every mission controller shares, named so that each
 // controller reads as its level's own sequence. Level 0 is the tutorial.
@@ -28,6 +32,18 @@ public:
 
     // False once the level is lost: a target reached after the loss starts no end at all.
     [[nodiscard]] static bool CanWin(const EndGameUI* loseWatch);
+
+    // A button's click calls a method of its panel while the panel lives.
+    template <class T> static void OnClick(eng::Button* button, const T& owner, void (T::*method)()) {
+        if (!button) return;
+        eng::Ref<T> self = owner.template Self<T>();
+        button->onClick.AddListener([self, method] {
+            if (T* o = self.Get()) (o->*method)();
+        });
+    }
+
+    // The end of a level takes the joystick and the touch look away from the player.
+    static void StopPlayerInput(eng::World& world);
 
     static void ScalePanelIn(eng::ObjectRef panel);
     static void ScalePanelOut(eng::ObjectRef panel);

@@ -18,16 +18,9 @@ void MissionUI::OnCreate() { world().time().timeScale = 0.f; }
 
 void MissionUI::OnStart() {
     world().time().timeScale = 0.f;
-    eng::Ref<MissionUI> self = Self<MissionUI>();
-    if (eng::Button* b = MissionButton.Get()) b->onClick.AddListener([self] {
-        if (self) self->Open();
-    });
-    if (eng::Button* b = CloseMissionPanelButton.Get()) b->onClick.AddListener([self] {
-        if (self) self->Close(false);
-    });
-    if (eng::Button* b = ClearMissionPanelButton.Get()) b->onClick.AddListener([self] {
-        if (self) self->Close(true);
-    });
+    MissionFlow::OnClick(MissionButton.Get(), *this, &MissionUI::Open);
+    MissionFlow::OnClick(CloseMissionPanelButton.Get(), *this, &MissionUI::Close);
+    MissionFlow::OnClick(ClearMissionPanelButton.Get(), *this, &MissionUI::Start);
 }
 
 void MissionUI::OnDestroy() {
@@ -40,8 +33,12 @@ void MissionUI::Open() {
     MissionFlow::ScalePanelIn(MissionPanel);
 }
 
-void MissionUI::Close(bool start) {
+void MissionUI::Close() {
     world().time().timeScale = 1.f;
     MissionFlow::ScalePanelOut(MissionPanel);
-    if (start && OnClickClearMissionButton.HasListeners()) OnClickClearMissionButton.Raise();
+}
+
+void MissionUI::Start() {
+    Close();
+    if (OnClickClearMissionButton.HasListeners()) OnClickClearMissionButton.Raise();
 }

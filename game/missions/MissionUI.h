@@ -26,5 +26,6 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void Open();
-    void Close(bool start);
+    void Close();
+    void Start();
 };

@@ -13,12 +13,7 @@ void UnlockEquipmentPanel::Register(eng::TypeRegistry& registry) {
         .Method("Claim", &UnlockEquipmentPanel::Claim);
 }
 
-void UnlockEquipmentPanel::OnCreate() {
-    eng::Ref<UnlockEquipmentPanel> self = Self<UnlockEquipmentPanel>();
-    if (eng::Button* b = ClaimButton.Get()) b->onClick.AddListener([self] {
-        if (self) self->Claim();
-    });
-}
+void UnlockEquipmentPanel::OnCreate() { MissionFlow::OnClick(ClaimButton.Get(), *this, &UnlockEquipmentPanel::Claim); }
 
 void UnlockEquipmentPanel::OnDestroy() {
     if (eng::Button* b = ClaimButton.Get()) b->onClick.RemoveAllListeners();

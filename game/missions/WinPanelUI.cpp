@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,7 +12,6 @@
 #include "game/missions/ChangeSceneManager.h"
 #include "game/missions/EndPanel.h"
 #include "game/missions/MissionFlow.h"
-#include "game/missions/MobileCameraDrag.h"
 #include "game/services/TolvoBridge.h"
 
 eng::Event<> WinPanelUI::OnPlayerWinning;
@@ -64,23 +62,15 @@ void WinPanelUI::OnEnable() {
         store->AddProgress(AchievementType::CompletedAllLevel, 1);
     }
     if (OnPlayerWinning.HasListeners()) OnPlayerWinning.Raise();
-    if (eng::OnScreenJoystick* joystick = world().GetModule<eng::Input>().FindJoystick(MobileCameraDrag::kJoystickName))
-        joystick->SetEnabled(false);
-    if (MobileCameraDrag* drag = MobileCameraDrag::Instance.Get()) drag->disableCameraDrag = true;
+    MissionFlow::StopPlayerInput(world());
     EndPanel::PlayEntrance({Heading, &MissionTextArray, &MissionCheckMarkArray, Reward, WatchAdButton.Get(),
                             {HomeButton.Get(), NextLevelButton.Get()}});
 }
 
 void WinPanelUI::OnStart() {
-    eng::Ref<WinPanelUI> self = Self<WinPanelUI>();
-    if (eng::Button* b = NextLevelButton.Get()) b->onClick.AddListener([self] {
-        if (self) self->NextLevel();
-    });
-    if (eng::Button* b = HomeButton.Get()) b->onClick.AddListener([self] {
-        if (self) self->Home();
-    });
-    RewardTokenNumber = EndPanel::PrepareReward(RewardText.Get(), WatchAdButton.Get());
-    EndPanel::WireDoubling(*this, WatchAdButton.Get(), RewardText, [self] { return self ? self->RewardTokenNumber : 0; });
+    MissionFlow::OnClick(NextLevelButton.Get(), *this, &WinPanelUI::NextLevel);
+    MissionFlow::OnClick(HomeButton.Get(), *this, &WinPanelUI::Home);
+    RewardTokenNumber = EndPanel::PrepareReward(*this, RewardText, WatchAdButton.Get(), &WinPanelUI::RewardTokenNumber);
 }
 
 void WinPanelUI::NextLevel() {
