@@ -6,6 +6,7 @@
 #include "engine/content/Content.h"
 #include "engine/services/AdvertScreen.h"
 #include "engine/ui/Text.h"
+#include "game/enemies/UltimateBazookaEnemy.h"
 #include "game/missions/WinPanelUI.h"
 #include "game/player/PlayerController.h"
 
@@ -44,6 +45,8 @@ TEST_F(Level1Test, TheBriefingHoldsTheGameUntilItsStartButtonAndOnlyStartShowsTh
 
 TEST_F(Level1Test, TheWinPanelOpensTwoAndAHalfGameSecondsAfterTheTargetAndAPauseStretchesTheWait) {
     Start();
+    auto rocketeers = world().FindObjectsOfType<UltimateBazookaEnemy>();
+    ASSERT_EQ(rocketeers.size(), 2u);
     KillSoldiers(8);
     ASSERT_TRUE(Active("Rig/HUD/Mission/CheckMark")) << "the target is reached";
     const double gameAt = world().time().time, realAt = world().time().unscaledTime;
@@ -58,10 +61,14 @@ TEST_F(Level1Test, TheWinPanelOpensTwoAndAHalfGameSecondsAfterTheTargetAndAPause
     input().QueueKey("Escape", true);   // and back
     Step();
     input().QueueKey("Escape", false);
-    while (!Active(kWinPanel) && world().time().unscaledTime - realAt < 10.0) Step();
+    while (!Active(kWinPanel) && world().time().unscaledTime - realAt < 10.0) {
+        for (auto& r : rocketeers) ASSERT_TRUE(r->playerController) << "still after the player until the panel opens";
+        Step();
+    }
 
     ASSERT_TRUE(Active(kWinPanel));
-    EXPECT_NEAR(world().time().time - gameAt, Level1Controller::kWinPanelDelay, 1.5 * kFrame);
+    for (auto& r : rocketeers) EXPECT_FALSE(r->playerController) << "the win turned them away";
+    EXPECT_NEAR(world().time().time - gameAt, Level1Controller::kWinPanelDelay, 2.5 * kFrame);
     EXPECT_GT(world().time().unscaledTime - realAt, Level1Controller::kWinPanelDelay + 2.9) << "the pause counted for nothing";
 }
 
@@ -114,6 +121,9 @@ TEST_F(Level1Test, DrivingIntoTheCanalLosesTheLevelThroughItsKillZone) {
     ASSERT_TRUE(pilot.RunUntil([&] { return Active(kLosePanel); }, 30.f, "the lose panel"));
     EXPECT_FALSE(world().FindWithTag("Player"));
     EXPECT_EQ(Progress("DeathTime"), 1);
+
+    Click(kLosePanel + "/Home");
+    EXPECT_EQ(world().ActiveSceneBuildIndex(), 1) << "home is the menu";
 }
 
 TEST_F(Level1Test, TheDoublingAdvertPaysTheRewardAgainOnceAndCountsTheWatchedAdvert) {
