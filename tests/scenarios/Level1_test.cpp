@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/GameController.h"
+#include "game/missions/Level1Controller.h"
+#include "game/player/PlayerController.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
 
@@ -95,6 +97,30 @@ TEST(Level1, StandingStillLosesOncePaysTheConsolationWritesNoProgressAndReplayRe
     EXPECT_TRUE(session.world().FindWithTag("Player"));
     EXPECT_FALSE(session.Active(kLosePanel));
     EXPECT_EQ(session.CountEvents("Play_level_1"), 1);
+}
+
+TEST(Level1, TheSameSeedPlaysTheSameRun) {
+    struct Outcome {
+        eng::vec3 position;
+        float health;
+        int kills;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto play = [](uint64_t seed) {
+        testsupport::LevelSession session;
+        EXPECT_TRUE(session.Launch(kLevel1, seed));
+        testsupport::AutopilotSettings settings;
+        settings.seed = seed;
+        testsupport::Autopilot pilot(session.world(), {Goal::Click(kStart), Goal::KillAll()}, settings);
+        pilot.RunUntil([] { return false; }, 20.f, "twenty seconds of play");
+        eng::GameObject* player = session.world().FindWithTag("Player").Get();
+        auto controller = player ? player->GetComponent<PlayerController>() : eng::Ref<PlayerController>();
+        return Outcome{player ? player->transform().Position() : eng::vec3(0.f), controller ? controller->Health : -1.f,
+                       session.world().FindObjectOfType<Level1Controller>()->killedNumber};
+    };
+    const Outcome first = play(3);
+    EXPECT_GT(first.kills, 0) << "twenty seconds in, the fight is on";
+    EXPECT_TRUE(first == play(3)) << "the same seed, the same run";
 }
 
 } // namespace
