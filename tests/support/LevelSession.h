@@ -20,20 +20,17 @@
 #include "engine/io/Preferences.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/UiModule.h"
-#include "game/GameTypes.h"
 #include "game/core/PauseMenu.h"
+#include "support/GameTypesOnce.h"
 
 namespace testsupport {
 
 class LevelSession {
 public:
     LevelSession() {
-        static const bool registered = [] {
-            eng::App::RegisterEngineTypes();
-            game::RegisterGameTypes();
-            return eng::Content::Load(WHEELHERO_CONTENT_DIR);
-        }();
-        EXPECT_TRUE(registered) << "the content loads without problems";
+        RegisterGameTypesOnce();
+        static const bool loaded = eng::Content::Load(WHEELHERO_CONTENT_DIR);
+        EXPECT_TRUE(loaded) << "the content loads without problems";
         std::string pattern = (std::filesystem::temp_directory_path() / "wheelhero-level-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
         folder = pattern;

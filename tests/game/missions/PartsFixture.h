@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/app/App.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
@@ -15,8 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
-#include "game/GameTypes.h"
 #include "game/core/TweenController.h"
+#include "support/GameTypesOnce.h"
 #include "support/WorldFixture.h"
 
 namespace missiontest {
@@ -24,12 +23,7 @@ namespace missiontest {
 class PartsTest : public testsupport::WorldTest {
 protected:
     PartsTest() {
-        static const bool registered = [] {
-            eng::App::RegisterEngineTypes();
-            game::RegisterGameTypes();
-            return true;
-        }();
-        (void)registered;
+        testsupport::RegisterGameTypesOnce();
         std::string pattern = (std::filesystem::temp_directory_path() / "wheelhero-parts-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
         folder = pattern;
