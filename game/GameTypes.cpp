@@ -7,6 +7,7 @@
 #include "game/menus/MenuGameTypes.h"
 #include "game/missions/HudGameTypes.h"
 #include "game/missions/LevelGameTypes.h"
+#include "game/missions/MissionGameTypes.h"
 #include "game/menus/ShopGameTypes.h"
 #include "game/player/AvatarGameTypes.h"
 #include "game/player/PlayerGameTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     RegisterHazardGameTypes();
     RegisterHudGameTypes();
     RegisterLevelGameTypes();
+    RegisterMissionGameTypes();
     RegisterShopGameTypes();
 }
 

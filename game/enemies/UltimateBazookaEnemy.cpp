@@ -13,6 +13,7 @@
 #include "game/enemies/InstanciaPartesAbajo.h"
 #include "game/enemies/InstanciadorPartes.h"
 #include "game/enemies/PausableProjectile.h"
+#include "game/missions/WinPanelUI.h"
 #include "game/player/PlayerController.h"
 
 eng::Event<> UltimateBazookaEnemy::OnEnemyDeathByBombRemoteControl;
@@ -26,6 +27,12 @@ void AddAchievement(AchievementType type) {
     if (AchievementManager::Instance) AchievementManager::Instance->AddProgress(type, 1);
 }
 } // namespace
+
+void UltimateBazookaEnemy::OnCreate() {
+    winning = WinPanelUI::OnPlayerWinning.Subscribe([this] { StopTargetingPlayer(); });
+}
+
+void UltimateBazookaEnemy::OnDestroy() { winning.Reset(); }
 
 void UltimateBazookaEnemy::OnStart() {
     hitFlash = GetComponent<HitFlash>();

@@ -75,12 +75,14 @@ public:
     void DestroyEnemy();
     void DestroyEnemyByHit();
 
-    // The win response; the level-end win event calls it once that panel exists.
+    // The win response, heard from the win panel.
     void StopTargetingPlayer();
     void TimeStopStart();
     void TimeStopEnd();
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
@@ -96,5 +98,5 @@ private:
     bool remoteDeathRaised = false;
     std::optional<eng::RoutineId> stunRoutine;
     std::optional<eng::RoutineId> pendingFreeze;
-    eng::Subscription clockStart, clockEnd;
+    eng::Subscription clockStart, clockEnd, winning;
 };

@@ -18,6 +18,7 @@
 #include "game/enemies/InstanciaPartesAbajo.h"
 #include "game/enemies/InstanciadorPartes.h"
 #include "game/player/DamageDispatch.h"
+#include "game/missions/WinPanelUI.h"
 #include "game/player/PlayerController.h"
 
 eng::Event<> UltimateEnemy::OnEnemyDeath;
@@ -34,6 +35,12 @@ void AddAchievement(AchievementType type) {
 } // namespace
 
 // ------------------------------------------------------------------------------------ wake-up
+
+void UltimateEnemy::OnCreate() {
+    winning = WinPanelUI::OnPlayerWinning.Subscribe([this] { StopTargetingPlayer(); });
+}
+
+void UltimateEnemy::OnDestroy() { winning.Reset(); }
 
 void UltimateEnemy::OnStart() {
     startWalkPoint = transform().Position();

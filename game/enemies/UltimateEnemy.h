@@ -91,7 +91,7 @@ public:
     void DestroyEnemy();
     void DestroyEnemyByHit();
 
-    // The win response; the level-end win event calls it once that panel exists.
+    // The win response, heard from the win panel.
     void StopTargetingPlayer();
     void TimeStopStart();
     void TimeStopEnd();
@@ -103,6 +103,8 @@ public:
     [[nodiscard]] bool CanReachTargetWithoutCollider(eng::vec3 target) const;
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void OnUpdate() override;
     void Sense();
@@ -123,5 +125,5 @@ private:
     bool isDead = false;
     bool remoteDeathRaised = false;
     std::optional<eng::RoutineId> stunRoutine;
-    eng::Subscription clockStart, clockEnd;
+    eng::Subscription clockStart, clockEnd, winning;
 };

@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/core/Component.h"
 
+class EndGameUI;
+
 // A kill zone: a player who falls or is pushed into it loses the level and takes lethal damage. Every
-// entry does both again.
+// entry does both again; the lose watch runs the loss only once.
 class DeathBorder final : public eng::Component {
 public:
     // scene data
-    eng::ObjectRef EndGameUI;   // the level's lose watch; without it the zone only kills
+    eng::Ref<::EndGameUI> EndGameUI;   // the level's lose watch; without it the zone only kills
 
     static constexpr float kDamage = 1000.f;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/missions/DeathBorder.h"
+#include "game/missions/EndGameUI.h"
 #include "game/missions/legacy/DestroyAfterSecons.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "game/player/BusMuerte.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/missions/ChangeSceneManager.h"
 #include "game/player/BusMovement.h"
 
 void BusMuerte::OnStart() {
@@ -28,14 +28,7 @@ void BusMuerte::OnUpdate() {
 
 eng::Routine BusMuerte::ReloadLater() {
     co_await eng::Seconds{kReloadDelay};
-    // The level's scene changer does the reload when the scene has one; it answers to its registered name.
-    eng::Component* changer = nullptr;
-    world().ForEachObject([&changer](eng::GameObject& o) {
-        if (changer) return;
-        for (auto& c : o.Components())
-            if (c->TypeName() == "ChangeSceneManager") changer = c.get();
-    });
-    const eng::TypeInfo* type = changer ? eng::TypeRegistry::Global().FindFor(*changer) : nullptr;
-    if (type && type->FindMethod("ReloadScene")) eng::TypeRegistry::Global().Invoke(*changer, "ReloadScene");
+    // The level's scene changer does the reload when the scene has one.
+    if (ChangeSceneManager* changer = ChangeSceneManager::Instance.Get()) changer->ReloadScene();
     else world().ReloadScene();
 }

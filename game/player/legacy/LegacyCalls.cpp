@@ -38,12 +38,6 @@ void LegacyCalls::HitAround(eng::World& world, eng::vec3 center, float radius, s
     }
 }
 
-eng::Ref<eng::Component> LegacyCalls::FindByName(eng::World& world, std::string_view type) {
-    for (auto& c : world.FindObjectsOfType<eng::Component>())
-        if (c->TypeName() == type) return c;
-    return {};
-}
-
 std::string LegacyCalls::Number(float value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.7g", double(value));

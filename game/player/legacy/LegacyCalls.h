@@ -36,9 +36,6 @@ public:
     static void HitAround(eng::World& world, eng::vec3 center, float radius, std::span<const LegacyTargetRow> rows,
                           const eng::MethodArg& value, const eng::Ref<eng::AudioSource>& afterEach = {});
 
-    // The first live component of the world registered as type; empty when there is none.
-    static eng::Ref<eng::Component> FindByName(eng::World& world, std::string_view type);
-
     // Shows (enables, and activates its object) or hides (disables) a HUD graphic; nothing when empty.
     static void Show(const eng::Ref<eng::Graphic>& graphic, bool shown);
 

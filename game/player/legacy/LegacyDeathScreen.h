@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/missions/ChangeSceneManager.h"
 #include "game/player/legacy/LegacyCalls.h"
 
 // The death screen of an older chapter: once the hero's health is 0 or below it shows the screen,
@@ -34,9 +35,7 @@ protected:
     }
     static eng::Routine ReloadLater(LegacyDeathScreen* self) {
         co_await eng::Seconds{kReloadDelay};
-        // The scene changer lives with the level flow; it is reached by its registered name.
-        if (auto manager = LegacyCalls::FindByName(self->world(), "ChangeSceneManager"))
-            eng::TypeRegistry::Global().Invoke(*manager, "ReloadScene");
+        if (ChangeSceneManager* changer = ChangeSceneManager::Instance.Get()) changer->ReloadScene();
         else {
             eng::Log::Warning(self->TypeName(), ": no ChangeSceneManager in the scene, reloading it directly");
             self->world().ReloadScene();

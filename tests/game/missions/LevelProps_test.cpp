@@ -2,19 +2,15 @@
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/TweenController.h"
 #include "game/missions/DeathBorder.h"
+#include "game/missions/EndGameUI.h"
 #include "game/missions/legacy/DestroyAfterSecons.h"
 #include "game/player/PlayerFixture.h"
 
 namespace missionstest {
 namespace {
-
-// Stands in for the level's lose watch, reached by its registered name.
-class RecordingLoseWatch final : public eng::Component {
-public:
-    int losses = 0;
-    void Lose() { ++losses; }
-};
 
 class LevelProps : public playertest::PlayerTest {
 protected:
@@ -30,23 +26,25 @@ protected:
 };
 
 TEST_F(LevelProps, AKillZoneLosesTheLevelAndKillsThePlayerOnEveryEntry) {
-    auto& registry = eng::TypeRegistry::Global();
-    if (const eng::TypeInfo* known = registry.Find("EndGameUI"); known && known->type != typeid(RecordingLoseWatch))
-        GTEST_SKIP() << "the real lose watch is registered; the level-end tests cover the loss";
-    registry.Add<RecordingLoseWatch>("EndGameUI").Method("Lose", &RecordingLoseWatch::Lose);
     Floor();
     auto zone = KillZone();
-    auto watch = Make("LoseWatch").AddComponent<RecordingLoseWatch>();
-    zone->EndGameUI = watch->Object();
+    Make("Tweens").AddComponent<TweenController>();
+    auto& losePanel = Make("LosePanel");
+    losePanel.AddComponent<eng::RectTransform>();
+    losePanel.SetActive(false);
+    auto watch = Make("LoseWatch").AddComponent<EndGameUI>();
+    watch->EndGamePanel = losePanel.Self();
+    zone->EndGameUI = watch;
     auto player = SpawnPlayer({25.f, 3.f, 0.f});   // past the floor's edge: he falls into it
     auto& crate = Make("Crate");
     crate.transform().SetPosition({28.f, -10.f, 3.f});
     crate.AddComponent<eng::BoxCollider>()->size = {1.f, 1.f, 1.f};   // level geometry in the zone counts for nothing
     StepSeconds(2.f);
     EXPECT_FLOAT_EQ(player->Health, 0.f);
-    EXPECT_EQ(watch->losses, 1);
+    EXPECT_TRUE(watch->IsGameEnded);
+    EXPECT_TRUE(losePanel.ActiveSelf()) << "the lose panel is up";
 
-    // Out again and back in: both once more.
+    // Out again and back in: killed again, and the lose watch, already ended, does nothing more.
     player->Health = 50.f;
     player->IsInvincible = false;
     player->controller->SetEnabled(false);
@@ -54,8 +52,8 @@ TEST_F(LevelProps, AKillZoneLosesTheLevelAndKillsThePlayerOnEveryEntry) {
     player->controller->SetEnabled(true);
     player->verticalVelocity = 0.f;
     StepSeconds(2.f);
-    EXPECT_FLOAT_EQ(player->Health, 0.f);
-    EXPECT_EQ(watch->losses, 2);
+    EXPECT_FLOAT_EQ(player->Health, 0.f) << "killed again; the loss itself ran once";
+    EXPECT_TRUE(losePanel.ActiveSelf());
 }
 
 TEST_F(LevelProps, WithoutALoseWatchTheZoneStillKills) {

@@ -1,6 +1,6 @@
 #pragma once
 // A world with a manual clock, a floor, one older hero on a rigid body and recording stand-ins for the
-// enemies, bosses and scene helpers the older layer calls by their registered names.
+// enemies and bosses the older layer calls by their registered names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/PauseMenu.h"
+#include "game/missions/ChangeSceneManager.h"
 #include "game/player/legacy/LegacyPlayerGameTypes.h"
 
 namespace legacytest {
@@ -39,7 +40,6 @@ public:
     void AnimationAttack2() { Record("AnimationAttack2"); }
     void AnimationAttack3() { Record("AnimationAttack3"); }
     void AnimacionMoto() { Record("AnimacionMoto"); }
-    void ReloadScene() { Record("ReloadScene"); }
 };
 
 using Enemy = Fake<0>;
@@ -53,7 +53,6 @@ using ExplosionAuto = Fake<7>;
 using SusControllerFaseDos = Fake<8>;
 using EnemyChainsaw = Fake<9>;
 using SpinRelay = Fake<10>;
-using ChangeSceneManager = Fake<11>;
 
 template <int I> void RegisterFake(const char* name) {
     using F = Fake<I>;
@@ -68,8 +67,7 @@ template <int I> void RegisterFake(const char* name) {
         .Method("AnimationAttack1", &F::AnimationAttack1)
         .Method("AnimationAttack2", &F::AnimationAttack2)
         .Method("AnimationAttack3", &F::AnimationAttack3)
-        .Method("AnimacionMoto", &F::AnimacionMoto)
-        .Method("ReloadScene", &F::ReloadScene);
+        .Method("AnimacionMoto", &F::AnimacionMoto);
 }
 
 class LegacyTest : public ::testing::Test {
@@ -90,11 +88,12 @@ protected:
             RegisterFake<8>("SusControllerFaseDos");
             RegisterFake<9>("EnemyChainsaw");
             RegisterFake<10>("ControllerSpinMotoAnimacion");
-            RegisterFake<11>("ChangeSceneManager");
+            ChangeSceneManager::Register(eng::TypeRegistry::Global());
             return true;
         }();
         (void)registered;
         Calls().clear();
+        ChangeSceneManager::Instance = {};   // a handle from an earlier test's world must not resolve here
         PauseMenu::gameIsPaused = false;
     }
     ~LegacyTest() override { PauseMenu::gameIsPaused = false; }

@@ -172,6 +172,9 @@ TEST_F(LegacyTest, SpringMessageShowsFiveSecondsThenGoes) {
 }
 
 TEST_F(LegacyTest, DeathScreenRemovesTheHeroAndReloadsFiveSecondsAfterTheFirstFrame) {
+    int builds = 0;   // the chapter's scene, counted each time the scene changer (re)builds it
+    world.SetBuildList({{"Chapter", [&builds](eng::World&, eng::Scene&) { return ++builds > 0; }}});
+    ASSERT_TRUE(world.LoadScene(0));
     Floor();
     auto hero = Hero<Movement>();
     auto heroObject = hero->gameObject().Self();
@@ -193,11 +196,11 @@ TEST_F(LegacyTest, DeathScreenRemovesTheHeroAndReloadsFiveSecondsAfterTheFirstFr
     EXPECT_TRUE(death->customText->Enabled());
     EXPECT_FALSE(heroObject);
     StepSeconds(4.9f);
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(builds, 1);
     StepSeconds(0.2f);
-    EXPECT_EQ(Calls(), std::vector<std::string>{"ChangeSceneManager.ReloadScene()"});
-    StepSeconds(6.f);
-    EXPECT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(builds, 2) << "reloaded once, through the scene changer";
+    EXPECT_FALSE(world.Find("Death")) << "the reload replaced the scene";
+    ChangeSceneManager::Instance = {};
 }
 
 TEST_F(LegacyTest, DeathScreenIgnoresHealthAboveZero) {

@@ -1,0 +1,70 @@
+#include "game/missions/MissionFlow.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/io/Preferences.h"
+#include "game/core/AchievementManager.h"
+#include "game/core/CoinController.h"
+#include "game/core/GameController.h"
+#include "game/core/TweenController.h"
+#include "game/missions/EndGameUI.h"
+#include "game/missions/MobileCameraDrag.h"
+#include "game/services/TolvoBridge.h"
+
+std::string MissionFlow::Banner(std::string_view sentence, int progress, int target) {
+    return std::string(sentence) + " <color=#DB5741>" + std::to_string(progress) + "/" + std::to_string(target) + "</color>";
+}
+
+std::string MissionFlow::DoneKey(int level) { return level == 0 ? "Done Tutorial" : "Done Level " + std::to_string(level); }
+
+bool MissionFlow::IsDone(int level) { return eng::Preferences::Shared().HasKey(DoneKey(level)); }
+
+void MissionFlow::EnterLevel(int level) {
+    if (GameController* profile = GameController::Instance.Get()) profile->SetCurrentLevelIndex(level);
+}
+
+bool MissionFlow::CanWin(const EndGameUI* loseWatch) { return !loseWatch || !loseWatch->IsGameEnded; }
+
+void MissionFlow::StopPlayerInput(eng::World& world) {
+    if (eng::OnScreenJoystick* joystick = world.GetModule<eng::Input>().FindJoystick(MobileCameraDrag::kJoystickName))
+        joystick->SetEnabled(false);
+    if (MobileCameraDrag* drag = MobileCameraDrag::Instance.Get()) drag->DisableCameraDrag();
+}
+
+void MissionFlow::ScalePanelIn(eng::ObjectRef panel) {
+    if (TweenController* tweens = TweenController::Instance.Get()) tweens->ScaleToggle(panel, true, kPanelSeconds, 0.f);
+}
+
+void MissionFlow::ScalePanelOut(eng::ObjectRef panel) {
+    if (TweenController* tweens = TweenController::Instance.Get()) tweens->ScaleToggle(panel, false, kPanelSeconds, 0.f);
+}
+
+void MissionFlow::RecordWin(int level, int coins) {
+    CoinController* wallet = CoinController::Instance.Get();
+    if (wallet) wallet->ShowCoinText();
+    auto& prefs = eng::Preferences::Shared();
+    prefs.SetInt(DoneKey(level), 1);
+    if (level < kLastLevel) {
+        prefs.SetInt("Unlocked Level " + std::to_string(level + 1), 1);
+        if (GameController* profile = GameController::Instance.Get()) profile->SetHighestUnlockedLevel(level + 1);
+    }
+    if (wallet && coins > 0) wallet->AddCoin(coins);   // saves the store, the keys with it
+    else prefs.Save();
+}
+
+void MissionFlow::RequestInterstitial() {
+    if (game::TolvoBridge* services = game::TolvoBridge::instance.Get()) {
+        services->ShowInterGame();
+        services->LogEvent("Play_end_game_ad");
+    }
+}
+
+bool MissionFlow::UnlockEquipment(const std::string& equipmentName, std::initializer_list<AchievementType> achievements) {
+    auto& prefs = eng::Preferences::Shared();
+    const std::string key = "Unlocked " + equipmentName;
+    if (prefs.HasKey(key)) return false;
+    prefs.SetInt(key, 1);
+    if (AchievementManager* store = AchievementManager::Instance.Get())
+        for (AchievementType type : achievements) store->AddProgress(type, 1);
+    return true;
+}
