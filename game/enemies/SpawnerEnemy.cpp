@@ -1,6 +1,5 @@
 #include "game/enemies/SpawnerEnemy.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -8,7 +7,6 @@
 #include "game/enemies/UltimateEnemy.h"
 
 namespace {
-constexpr float kSpawnedSightRange = 5000.f;   // m: sees the player from anywhere in the level
 constexpr float kSpawnYaw = -90.f;             // degrees about the vertical axis
 } // namespace
 
@@ -48,36 +46,22 @@ void SpawnerEnemy::OnUpdate() {
     SpawnerFlow::Frame(*this, currentUltimateEnemy, world().time().deltaTime, [this] { SpawnEnemy(); });
 }
 
-void SpawnerEnemy::Refuse(const char* why) {
-    if (!refused) eng::Log::Error("SpawnerEnemy ", gameObject().Path(), ": ", why, "; it spawns nothing");
-    refused = true;
-    DoneSpawning = true;
-}
-
 void SpawnerEnemy::SpawnEnemy() {
     if (refused) return;
     // A missing entry is not drawn; with every template present the draw is uniform over the list.
     std::vector<const eng::Prefab*> templates;
     for (auto& t : UltimateEnemyPrefabArray)
         if (t) templates.push_back(&t);
-    if (templates.empty()) return Refuse("no soldier template");
+    if (templates.empty()) return SpawnerFlow::Refuse(*this, refused, "no soldier template");
     eng::Transform* point = SpawnPoint.Get();
-    if (!point) return Refuse("no spawn point");
+    if (!point) return SpawnerFlow::Refuse(*this, refused, "no spawn point");
     const eng::Prefab& drawn = *templates[size_t(eng::Random::Range(0, int(templates.size())))];
-    eng::ObjectRef body = world().Instantiate(drawn, point->Position(), point->Rotation());
-    auto soldier = body ? body->GetComponent<UltimateEnemy>() : eng::Ref<UltimateEnemy>();
-    if (!soldier) {
-        if (body) world().Destroy(body);
-        return Refuse("its template carries no UltimateEnemy");
-    }
-    body->transform().SetRotation(eng::math::FromEuler({0.f, kSpawnYaw, 0.f}));
-    soldier->SightRange = kSpawnedSightRange;
-    soldier->Player = playerController;
-    soldier->Health = float(SpawnerHP);
+    auto soldier = SpawnerFlow::Create(*this, refused, drawn, point->Position(), point->Rotation(),
+                                       currentUltimateEnemy, spawnedEnemies);
+    if (!soldier) return;
+    // Turned after it is made, whatever its spawn point's own turn.
+    soldier->transform().SetRotation(eng::math::FromEuler({0.f, kSpawnYaw, 0.f}));
     soldier->Damage = float(SpawnerDMG);
-    currentUltimateEnemy = soldier;
-    spawnedEnemies.push_back(soldier);
-    ++spawnedNumber;
 }
 
 void SpawnerEnemy::StopSpawning() {

@@ -1,15 +1,10 @@
 #include "game/enemies/spawnerBazooka.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/enemies/SpawnerFlow.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
-
-namespace {
-constexpr float kSpawnedSightRange = 5000.f;   // m: sees the player from anywhere in the level
-} // namespace
 
 void spawnerBazooka::Register(eng::TypeRegistry& registry) {
     using S = spawnerBazooka;
@@ -44,33 +39,17 @@ void spawnerBazooka::OnUpdate() {
     SpawnerFlow::Frame(*this, currentUltimateBazookaEnemy, world().time().deltaTime, [this] { SpawnBazookaEnemy(); });
 }
 
-void spawnerBazooka::Refuse(const char* why) {
-    if (!refused) eng::Log::Error("spawnerBazooka ", gameObject().Path(), ": ", why, "; it spawns nothing");
-    refused = true;
-    DoneSpawning = true;
-}
-
 void spawnerBazooka::SpawnBazookaEnemy() {
     if (refused) return;
     // A spawn point that is gone is not drawn; with all of them present the draw is uniform over the list.
     std::vector<eng::Transform*> points;
     for (auto& point : SpawnPointArray)
         if (eng::Transform* t = point.Get()) points.push_back(t);
-    if (!UltimateBazookaEnemyPrefab) return Refuse("no soldier template");
-    if (points.empty()) return Refuse("no spawn point");
+    if (!UltimateBazookaEnemyPrefab) return SpawnerFlow::Refuse(*this, refused, "no soldier template");
+    if (points.empty()) return SpawnerFlow::Refuse(*this, refused, "no spawn point");
     const eng::vec3 at = points[size_t(eng::Random::Range(0, int(points.size())))]->Position();
-    eng::ObjectRef body = world().Instantiate(UltimateBazookaEnemyPrefab, at, eng::quat(1, 0, 0, 0));
-    auto soldier = body ? body->GetComponent<UltimateBazookaEnemy>() : eng::Ref<UltimateBazookaEnemy>();
-    if (!soldier) {
-        if (body) world().Destroy(body);
-        return Refuse("its template carries no UltimateBazookaEnemy");
-    }
-    soldier->SightRange = kSpawnedSightRange;
-    soldier->Player = playerController;
-    soldier->Health = float(SpawnerHP);
-    currentUltimateBazookaEnemy = soldier;
-    spawnedEnemies.push_back(soldier);
-    ++spawnedNumber;
+    SpawnerFlow::Create(*this, refused, UltimateBazookaEnemyPrefab, at, eng::quat(1, 0, 0, 0),
+                        currentUltimateBazookaEnemy, spawnedEnemies);
 }
 
 void spawnerBazooka::StopSpawning() {

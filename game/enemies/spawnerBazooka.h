@@ -46,7 +46,6 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    void Refuse(const char* why);
 
     bool refused = false;                        // a spawn could not be made: logged once, no more tries
     eng::Subscription winning;
