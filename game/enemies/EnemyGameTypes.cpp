@@ -18,6 +18,8 @@
 #include "game/enemies/SpawnerBazooka19.h"
 #include "game/enemies/SpawnerEnemy.h"
 #include "game/enemies/SpawnerSurvival19.h"
+#include "game/enemies/Survival19Controller.h"
+#include "game/enemies/SurvivalChanger.h"
 #include "game/enemies/SurviveCartel.h"
 #include "game/enemies/spawnerBazooka.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
@@ -149,6 +151,8 @@ void RegisterEnemyGameTypes() {
     SpawnerBazooka19::Register(r);
     SpawnerSurvival19::Register(r);
     SurviveCartel::Register(r);
+    SurvivalChanger::Register(r);
+    Survival19Controller::Register(r);
 }
 
 } // namespace game

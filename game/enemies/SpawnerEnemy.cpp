@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/enemies/SpawnerFlow.h"
 #include "game/enemies/UltimateEnemy.h"
+#include "game/missions/WinPanelUI.h"
 
 namespace {
 constexpr float kSpawnYaw = -90.f;             // degrees about the vertical axis
@@ -36,6 +37,13 @@ void SpawnerEnemy::Register(eng::TypeRegistry& registry) {
         .Method("IncreaseSpawnSpeed", &S::IncreaseSpawnSpeed)
         .Method("StopChasingPlayer", &S::StopChasingPlayer);
 }
+
+// Spawning goes on after the win; what comes later is handed no player.
+void SpawnerEnemy::OnCreate() {
+    winning = WinPanelUI::OnPlayerWinning.Subscribe([this] { StopChasingPlayer(); });
+}
+
+void SpawnerEnemy::OnDestroy() { winning.Reset(); }
 
 void SpawnerEnemy::OnStart() {
     SpawnerFlow::FirstFrame(*this, [this] { SpawnEnemy(); });

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/enemies/SpawnerFlow.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
+#include "game/missions/WinPanelUI.h"
 
 void spawnerBazooka::Register(eng::TypeRegistry& registry) {
     using S = spawnerBazooka;
@@ -30,6 +31,13 @@ void spawnerBazooka::Register(eng::TypeRegistry& registry) {
         .Method("IncreaseSpawnSpeed", &S::IncreaseSpawnSpeed)
         .Method("StopChasingPlayer", &S::StopChasingPlayer);
 }
+
+// Spawning goes on after the win; what comes later is handed no player.
+void spawnerBazooka::OnCreate() {
+    winning = WinPanelUI::OnPlayerWinning.Subscribe([this] { StopChasingPlayer(); });
+}
+
+void spawnerBazooka::OnDestroy() { winning.Reset(); }
 
 void spawnerBazooka::OnStart() {
     SpawnerFlow::FirstFrame(*this, [this] { SpawnBazookaEnemy(); });

@@ -44,6 +44,8 @@ public:
     void StopChasingPlayer();
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void OnUpdate() override;
 
