@@ -15,6 +15,8 @@
 #include "game/missions/props/BombCollider.h"
 #include "game/missions/props/EnemyBomb.h"
 #include "game/missions/props/Fan.h"
+#include "game/missions/DeathBorder.h"
+#include "game/missions/EndGameUI.h"
 
 namespace propstest {
 namespace {
@@ -134,6 +136,28 @@ TEST_F(Hazards, FanStandsStillAndHarmlessInTheTimeStopAndKillsOnANewContactAfter
     world.Destroy(fan->Object());
     Step();
     player->OnClockSkillStart();   // a destroyed fan no longer listens
+}
+
+TEST_F(Hazards, AKillZoneLosesTheLevelOnlyForThePlayersBody) {
+    auto& watchObject = Make("LevelEnd");
+    auto loseWatch = watchObject.AddComponent<EndGameUI>();
+    auto zone = Prop<DeathBorder>({0.f, 0.f, 0.f}, "KillZone");
+    zone->EndGameUI = loseWatch;
+    auto& stray = Make("Stray");   // the player's tag without his controller: a thrown thing, a bot's part
+    stray.SetTag("Player");
+    stray.transform().SetPosition({0.f, 1.f, -15.f});
+    stray.AddComponent<eng::Rigidbody>()->isKinematic = true;
+    stray.AddComponent<eng::SphereCollider>()->radius = 0.4f;
+    auto player = SpawnPlayer();
+    Step();
+    stray.transform().SetPosition({0.f, 1.f, 0.f});
+    Step(3);
+    EXPECT_FALSE(loseWatch->IsGameEnded);
+    EXPECT_EQ(player->Health, 100.f);
+
+    Put(*player, {0.f, 0.f, 0.f});
+    Step();
+    EXPECT_TRUE(loseWatch->IsGameEnded);
 }
 
 // A bomb with its two materials on a renderer, and a trigger ring that the player's body can meet.
