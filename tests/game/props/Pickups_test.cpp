@@ -143,7 +143,7 @@ TEST_F(PropsTest, AMedikitHealsTheArenaBotThatTouchesIt) {
     bot.transform().SetPosition({0.f, 0.f, -15.f});
     bot.AddComponent<eng::CharacterController>()->center = {0.f, 1.f, 0.f};
     auto standIn = bot.AddComponent<ArenaBotStandIn>();
-    ASSERT_EQ(standIn->TypeName(), "FakePlayer") << "the real bot has landed: heal it instead of the stand-in";
+    ASSERT_EQ(standIn->TypeName(), "FakePlayer") << "FakePlayer is another class now: heal that one instead of the stand-in";
     auto player = SpawnPlayer({6.f, 0.f, -15.f});
     player->Health = 30.f;
     auto medkit = Prop<MedikitController>({0.f, 0.f, 0.f});

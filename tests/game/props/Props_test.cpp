@@ -51,7 +51,7 @@ protected:
         wallMission = o.AddComponent<WallMission>();
         treeMission = o.AddComponent<TreeMission>();
         pillarMission = o.AddComponent<PillarMission>();
-        EXPECT_EQ(wallMission->TypeName(), "Level14Controller") << "the real mission has landed: count on it";
+        EXPECT_EQ(wallMission->TypeName(), "Level14Controller") << "Level14Controller is another class now: count on that one";
     }
     int Counted() const { return wallMission->counted + treeMission->counted + pillarMission->counted; }
 
