@@ -8,6 +8,7 @@
 #include "game/missions/HudGameTypes.h"
 #include "game/missions/LevelGameTypes.h"
 #include "game/missions/MissionGameTypes.h"
+#include "game/missions/props/PropGameTypes.h"
 #include "game/menus/ShopGameTypes.h"
 #include "game/player/AvatarGameTypes.h"
 #include "game/player/PlayerGameTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     RegisterHudGameTypes();
     RegisterLevelGameTypes();
     RegisterMissionGameTypes();
+    RegisterPropGameTypes();
     RegisterShopGameTypes();
 }
 

@@ -15,6 +15,13 @@
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/InstanciaPartesAbajo.h"
 #include "game/enemies/InstanciadorPartes.h"
+#include "game/enemies/SpawnerBazooka19.h"
+#include "game/enemies/SpawnerEnemy.h"
+#include "game/enemies/SpawnerSurvival19.h"
+#include "game/enemies/Survival19Controller.h"
+#include "game/enemies/SurvivalChanger.h"
+#include "game/enemies/SurviveCartel.h"
+#include "game/enemies/spawnerBazooka.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
 #include "game/enemies/UltimateEnemy.h"
 
@@ -138,6 +145,14 @@ void RegisterEnemyGameTypes() {
         .Method("MotocierraBossDealingDamage", &R::MotocierraBossDealingDamage)
         .Method("SusFinalDealingDamage", &R::SusFinalDealingDamage)
         .Method("AutoAtaqueShoot", &R::AutoAtaqueShoot);
+
+    spawnerBazooka::Register(r);
+    SpawnerEnemy::Register(r);
+    SpawnerBazooka19::Register(r);
+    SpawnerSurvival19::Register(r);
+    SurviveCartel::Register(r);
+    SurvivalChanger::Register(r);
+    Survival19Controller::Register(r);
 }
 
 } // namespace game

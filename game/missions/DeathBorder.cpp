@@ -8,6 +8,9 @@
 void DeathBorder::OnTriggerEnter(eng::Collider& other) {
     eng::GameObject& touched = other.gameObject();
     if (!touched.CompareTag("Player")) return;
+    // Only the player's own body loses the level: a tagged thing without his controller changes nothing.
+    auto player = touched.GetComponent<PlayerController>();
+    if (!player) return;
     if (::EndGameUI* watch = EndGameUI.Get()) watch->Lose();
-    if (auto player = touched.GetComponent<PlayerController>()) player->TakeDamage(kDamage);
+    player->TakeDamage(kDamage);
 }

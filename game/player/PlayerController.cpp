@@ -21,6 +21,7 @@
 #include "engine/io/Preferences.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/PauseMenu.h"
+#include "game/missions/props/RedButton.h"
 #include "game/player/Bomb.h"
 #include "game/player/BombArc.h"
 #include "game/player/Bonk.h"
@@ -56,14 +57,6 @@ vec3 Flat(vec3 v) {
 
 bool Finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Classes of other subsystems that are not in the game yet are reached by their registered name, so the
-// call starts working the day the class lands without this file changing.
-bool CallByName(eng::GameObject* object, std::string_view type, std::string_view method, const eng::MethodArg& arg = {}) {
-    if (!object) return false;
-    for (auto& c : object->Components())
-        if (c->TypeName() == type) return eng::TypeRegistry::Global().Invoke(*c, method, arg);
-    return false;
-}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------- life
@@ -398,7 +391,8 @@ void PlayerController::DevolverSombrero() {
 }
 
 void PlayerController::OnControllerHit(const eng::ControllerHit& hit) {
-    if (hit.gameObject && hit.gameObject->CompareTag("Button")) CallByName(hit.gameObject.Get(), "RedButton", "Press");
+    if (hit.gameObject && hit.gameObject->CompareTag("Button"))
+        if (auto button = hit.gameObject->GetComponent<RedButton>()) button->Press();
 }
 
 // --------------------------------------------------------------------------------------- time stops

@@ -84,6 +84,15 @@ Goal Goal::StandStill(std::string description, std::function<bool()> done) {
     return g;
 }
 
+Goal Goal::Survive(std::string description, std::function<bool()> done, std::string tag) {
+    Goal g;
+    g.kind = Kind::Survive;
+    g.description = "survive until " + description;
+    g.what = std::move(tag);
+    g.done = std::move(done);
+    return g;
+}
+
 // ------------------------------------------------------------------------------------------- running
 
 Autopilot::Autopilot(eng::World& world_, std::vector<Goal> goals_, AutopilotSettings settings_)
@@ -207,6 +216,17 @@ bool Autopilot::Work(Goal& goal) {
         world.GetModule<eng::Input>().QueueNamedClick(goal.what);
         doing = "clicked '" + goal.what + "'";
         return true;
+    }
+    case Goal::Kind::Survive: {
+        if (goal.done && goal.done()) return true;
+        const auto targets = Targets(goal.what);
+        if (!targets.empty()) {
+            Fight(targets, Nearest(targets));
+        } else {
+            Steer({0.f, 0.f});
+            doing = "waiting for the next of '" + goal.what + "'";
+        }
+        return false;
     }
     case Goal::Kind::WaitUntil:
     case Goal::Kind::StandStill:

@@ -21,12 +21,12 @@
 namespace testsupport {
 
 struct Goal {
-    enum class Kind { KillAll, Reach, Collect, Click, WaitUntil, StandStill };
+    enum class Kind { KillAll, Reach, Collect, Click, WaitUntil, StandStill, Survive };
     Kind kind = Kind::KillAll;
-    std::string what;                 // a tag (KillAll, Collect) or an object path (Reach, Click)
+    std::string what;                 // a tag (KillAll, Collect, Survive) or an object path (Reach, Click)
     eng::vec3 point{0.f};             // Reach without a path
     float radius = 1.5f;              // m: near enough to a place or a pickup
-    std::function<bool()> done;       // WaitUntil and StandStill: over when it holds (never, without one)
+    std::function<bool()> done;       // WaitUntil, StandStill, Survive: over when it holds (never, without one)
     std::string description;
 
     static Goal KillAll(std::string tag = "Enemy");
@@ -36,6 +36,9 @@ struct Goal {
     static Goal Click(std::string path);
     static Goal WaitUntil(std::string description, std::function<bool()> done);
     static Goal StandStill(std::string description = "stand still", std::function<bool()> done = {});
+    // Fights whatever of the tag is there, waits where it is while nothing is, until `done` holds: the
+    // waves of a survival level, where the next enemy may come a frame after the last one fell.
+    static Goal Survive(std::string description, std::function<bool()> done, std::string tag = "Enemy");
 };
 
 struct AutopilotSettings {

@@ -45,17 +45,14 @@ public:
     LevelSession(const LevelSession&) = delete;
     LevelSession& operator=(const LevelSession&) = delete;
 
-    // A new start of the game at that build index; false when the scene does not load.
+    // A new start of the game at that build index (or scene name); false when the scene does not load.
     bool Launch(int buildIndex, uint64_t seed = 1) {
-        worldPtr.reset();
-        eng::DataFolder::Set(folder);
-        eng::Preferences::ReopenShared();
-        eng::Random::Seed(seed);
-        PauseMenu::gameIsPaused = false;
-        worldPtr = std::make_unique<eng::World>();
-        eng::App::PrepareWorld(*worldPtr);
-        worldPtr->GetModule<eng::UiModule>().SetScreenSize({1280.f, 720.f});
+        Start(seed);
         return worldPtr->LoadScene(buildIndex);
+    }
+    bool Launch(const std::string& sceneName, uint64_t seed = 1) {
+        Start(seed);
+        return worldPtr->LoadScene(sceneName);
     }
 
     [[nodiscard]] eng::World& world() { return *worldPtr; }
@@ -85,6 +82,17 @@ public:
     std::filesystem::path folder;
 
 private:
+    void Start(uint64_t seed) {
+        worldPtr.reset();
+        eng::DataFolder::Set(folder);
+        eng::Preferences::ReopenShared();
+        eng::Random::Seed(seed);
+        PauseMenu::gameIsPaused = false;
+        worldPtr = std::make_unique<eng::World>();
+        eng::App::PrepareWorld(*worldPtr);
+        worldPtr->GetModule<eng::UiModule>().SetScreenSize({1280.f, 720.f});
+    }
+
     std::unique_ptr<eng::World> worldPtr;
 };
 

@@ -1,8 +1,8 @@
 #include <cmath>
-#include <typeinfo>
 
 #include "PlayerFixture.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/missions/props/RedButton.h"
 
 namespace playertest {
 namespace {
@@ -198,32 +198,21 @@ INSTANTIATE_TEST_SUITE_P(Player, LedgeSlide,
                                          SlideCase{"NothingInReach", 0.3f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Stands in for the level's red button, which the player reaches by its registered name.
-class PressRecorder final : public eng::Component {
-public:
-    int presses = 0;
-    void Press() { ++presses; }
-};
-
+// The level's red button, driven into: only the one tagged "Button" is pressed.
 TEST_F(PlayerTest, DrivingIntoAButtonTaggedPropPressesIt) {
-    auto& registry = eng::TypeRegistry::Global();
-    if (const auto* real = registry.Find("RedButton"); real && real->type != typeid(PressRecorder))
-        GTEST_SKIP() << "the level's own button is in the game now";
-    registry.Add<PressRecorder>("RedButton").Method("Press", &PressRecorder::Press);
     Floor();
-    PressRecorder* recorders[2];
+    eng::Ref<RedButton> buttons[2];
     for (int lane = 0; lane < 2; ++lane) {
         auto& prop = Box(lane == 0 ? "Button" : "Crate", {lane * 5.f, 0.5f, 2.f}, {1.f, 1.f, 1.f});
         if (lane == 0) prop.SetTag("Button");
-        recorders[lane] = static_cast<PressRecorder*>(prop.AddComponentByName("RedButton"));
-        ASSERT_NE(recorders[lane], nullptr);
+        buttons[lane] = prop.AddComponent<RedButton>();
         SpawnPlayer({lane * 5.f, 0.f, 0.f});
     }
     Step(10);
     Hold("Vertical", 1.f);
     StepSeconds(0.5f);
-    EXPECT_GE(recorders[0]->presses, 1);
-    EXPECT_EQ(recorders[1]->presses, 0) << "only a prop tagged Button is pressed";
+    EXPECT_TRUE(buttons[0]->HadActivated);
+    EXPECT_FALSE(buttons[1]->HadActivated) << "only a prop tagged Button is pressed";
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "game/missions/props/MissionCounter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/player/ByName.h"
+
+bool MissionCounter::Count(const eng::ObjectRef& object) const {
+    eng::GameObject* o = object.Get();
+    if (!o) return false;
+    eng::Component* mission = ByName::Find(*o, controller);
+    if (!mission) {
+        eng::Log::Error(o->Path(), " holds no ", controller, "; nothing counted");
+        return false;
+    }
+    return ByName::Call(*mission, operation);
+}

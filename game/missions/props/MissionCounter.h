@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+
+#include "engine/core/Handle.h"
+
+// A mission controller that a level prop reports to, named by its registered type and the operation
+// that counts one more (the wall, tree and pillar missions). The controller is scene data; a prop
+// whose controller is not set counts nothing.
+struct MissionCounter {
+    std::string_view controller;
+    std::string_view operation;
+
+    // One more on the controller's count; false, with a log line, when the object holds no such controller.
+    bool Count(const eng::ObjectRef& object) const;
+};
