@@ -69,11 +69,16 @@ inline void AddEveryModule(eng::World& world) {
     world.GetModule<eng::CameraRig>();
 }
 
-// A world as a headless run has it, in a scene of the content.
-inline void LoadScene(eng::World& world, const char* scene) {
+// A world as a headless run has it before its first scene.
+inline void PrepareWorld(eng::World& world) {
     eng::Random::Seed(0);
     eng::App::PrepareWorld(world);
     world.GetModule<eng::UiModule>().settings.followInputPointers = true;
+}
+
+// The same, in a scene of the content.
+inline void LoadScene(eng::World& world, const char* scene) {
+    PrepareWorld(world);
     if (!world.LoadScene(scene)) std::fprintf(stderr, "bench: cannot load the scene %s\n", scene);
 }
 
@@ -95,9 +100,15 @@ public:
 };
 
 // Runs the benchmarks given on the command line (all by default) and hands back the medians.
+// Repetitions of the benchmarks run interleaved at random, so that a change in the machine's load falls on
+// all of them alike.
 inline void Run(int& argc, char** argv, MedianReporter& reporter) {
     eng::Log::SetQuiet(true);
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }
 

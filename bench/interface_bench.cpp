@@ -69,6 +69,7 @@ struct TreeScene {
 
     explicit TreeScene(int d) : depth(d) {
         bench::PrepareGame();
+        bench::PrepareWorld(world);
         auto& canvasObject = *world.CreateObject("Canvas");
         Rect(canvasObject);
         canvasObject.AddComponent<eng::Canvas>();
@@ -105,12 +106,14 @@ struct MenuPanelsScene {
     }
 };
 
+// One world at a time: handles resolve against the latest world, so two alive would read each other's.
 std::unique_ptr<TreeScene> gTree;
 std::unique_ptr<MenuPanelsScene> gMenu;
 std::map<std::string, size_t> gVertices;
 
 TreeScene& Tree(int depth) {
     if (!gTree || gTree->depth != depth) {
+        gMenu.reset();
         gTree.reset();
         gTree = std::make_unique<TreeScene>(depth);
     }
@@ -118,7 +121,10 @@ TreeScene& Tree(int depth) {
 }
 
 MenuPanelsScene& Menu() {
-    if (!gMenu) gMenu = std::make_unique<MenuPanelsScene>();
+    if (!gMenu) {
+        gTree.reset();
+        gMenu = std::make_unique<MenuPanelsScene>();
+    }
     return *gMenu;
 }
 

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "engine/core/Assets.h"
-#include "engine/core/Prefab.h"
+#include "engine/core/PrefabData.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/physics/BoxCollider.h"

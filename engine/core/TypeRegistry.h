@@ -17,7 +17,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Prefab.h"
+#include "engine/core/PrefabData.h"
 
 namespace eng {
 
