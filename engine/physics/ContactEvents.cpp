@@ -56,6 +56,7 @@ void PhysicsWorld::ContactEvents::Gather() {
             f.first = swap ? cb : ca;
             f.second = swap ? ca : cb;
             f.hasPoint = !trigger;
+            f.order = uint32_t(found_.size());
             if (!trigger) {
                 // Normal on B points from B to A; we keep it from `second` toward `first`.
                 vec3 normal = ToGlm(pt.m_normalWorldOnB);
@@ -65,9 +66,12 @@ void PhysicsWorld::ContactEvents::Gather() {
             found_.push_back(f);
         }
     }
-    // Points of one pair together, each pair's in the order Bullet gave them.
-    std::stable_sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) {
-        return KeyLess(x.pair.keyA, x.pair.keyB, y.pair.keyA, y.pair.keyB);
+    // Points of one pair together, each pair's in the order Bullet gave them (a stable sort that needs no
+    // buffer of its own).
+    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) {
+        if (x.pair.keyA != y.pair.keyA || x.pair.keyB != y.pair.keyB)
+            return KeyLess(x.pair.keyA, x.pair.keyB, y.pair.keyA, y.pair.keyB);
+        return x.order < y.order;
     });
     current_.clear();
     currentPoints_.clear();

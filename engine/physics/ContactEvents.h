@@ -39,6 +39,7 @@ private:
         Pair pair;
         int first, second;             // collider slots in registration order
         bool hasPoint;
+        uint32_t order;                // as Bullet gave it
         ContactPoint point;
     };
     struct Event {

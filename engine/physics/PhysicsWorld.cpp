@@ -167,6 +167,7 @@ int PhysicsWorld::Impl::AddCollider(Collider& c) {
     s.alive = true;
     s.controller = c.Is<CharacterController>();
     topologyDirty = true;
+    layerIndexDirty = true;
     return i;
 }
 
@@ -184,6 +185,7 @@ void PhysicsWorld::Impl::DetachCollider(int i) {
     s.child = false;
     s.body = -1;
     s.assigned = false;
+    layerIndexDirty = true;
 }
 
 void PhysicsWorld::Impl::RemoveCollider(int i, Collider& c) {
@@ -231,6 +233,7 @@ int PhysicsWorld::Impl::AddBody(Rigidbody& r) {
     b.body->setLinearVelocity(ToBt(r.velocity_));
     b.body->setAngularVelocity(ToBt(r.angularVelocity_));
     topologyDirty = true;
+    layerIndexDirty = true;
     return i;
 }
 
@@ -253,6 +256,7 @@ void PhysicsWorld::Impl::RemoveBody(int i, Rigidbody& r) {
     b = BodySlot{};
     freeBodies.push_back(i);
     topologyDirty = true;
+    layerIndexDirty = true;
 }
 
 void PhysicsWorld::Impl::ApplyBodySettings(BodySlot& b, const Rigidbody& r) {
@@ -308,6 +312,7 @@ btTransform PhysicsWorld::Impl::ColliderPose(const Collider& c, bool controller)
 
 void PhysicsWorld::Impl::CreateOwnObject(int i, Collider& c) {
     ColliderSlot& s = colliders[size_t(i)];
+    layerIndexDirty = true;
     s.object = std::make_unique<btCollisionObject>();
     s.object->setCollisionShape(s.shape.get());
     s.object->setUserIndex(i);
@@ -350,6 +355,7 @@ void PhysicsWorld::Impl::Reassign() {
         DetachCollider(int(i));
         s.trigger = c->isTrigger && !s.controller;
         s.layer = c->gameObject().Layer();
+        layerIndexDirty = true;
         if (!s.shape) {
             s.desc = c->Shape();
             s.center = c->center;
@@ -385,6 +391,7 @@ void PhysicsWorld::Impl::RebuildDirtyBodies() {
         BodySlot& b = bodies[bi];
         if (!b.alive || !b.dirty) continue;
         b.dirty = false;
+        layerIndexDirty = true;
         auto* r = static_cast<Rigidbody*>(world.ResolveComponent(b.id));
         if (!r) continue;
         std::sort(b.children.begin(), b.children.end(),
@@ -456,6 +463,7 @@ void PhysicsWorld::Impl::Sync(bool full) {
         s.center = c->center;
         if (layer != s.layer) {
             s.layer = layer;
+            layerIndexDirty = true;
             if (s.object) ReAdd(s.object.get());
         }
         if (moved || centerChanged || shapeChanged) {
@@ -532,6 +540,35 @@ vec3 PhysicsWorld::Impl::VelocityOfCollider(int c) const {
 }
 
 // ---------------- queries ----------------
+
+void PhysicsWorld::Impl::RebuildLayerIndex() {
+    layerIndexDirty = false;
+    for (auto& list : byLayer) list.clear();
+    for (ColliderSlot& s : colliders)
+        if (s.alive && s.object) byLayer[size_t(s.layer & 31)].push_back(s.object.get());
+    for (BodySlot& b : bodies) {
+        if (!b.alive) continue;
+        uint32_t layers = 0;
+        for (int child : b.children) layers |= 1u << uint32_t(colliders[size_t(child)].layer & 31);
+        for (uint32_t l = 0; l < 32; ++l)
+            if (layers & (1u << l)) byLayer[l].push_back(b.body.get());
+    }
+}
+
+bool PhysicsWorld::Impl::FewCandidates(uint32_t mask, std::vector<btCollisionObject*>& out) {
+    constexpr size_t kFew = 32;
+    if (layerIndexDirty) RebuildLayerIndex();
+    out.clear();
+    for (uint32_t l = 0; l < 32; ++l) {
+        if (!(mask & (1u << l))) continue;
+        if (out.size() + byLayer[l].size() > kFew) return false;
+        out.insert(out.end(), byLayer[l].begin(), byLayer[l].end());
+    }
+    // A body on several layers is there once per layer.
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return true;
+}
 
 bool PhysicsWorld::Impl::PassesQuery(int c, uint32_t mask, QueryTriggers triggers, int ignore) const {
     if (c < 0 || c == ignore) return false;
@@ -618,7 +655,14 @@ void PhysicsWorld::Impl::Overlap(btCollisionShape& shape, const btTransform& pos
     probe.setWorldTransform(pose);
     found.clear();
     ContactCollector cb(this, &probe, mask, triggers, found);
-    dynamics.contactTest(&probe, cb);
+    // A mask that lets only a few objects through (the player, say) tests those alone; walking the
+    // broadphase would visit everything the shape spans. Either way the same pairs reach the same exact test.
+    if (FewCandidates(mask, candidates)) {
+        for (btCollisionObject* o : candidates)
+            if (ObjectPassesQuery(o, mask, triggers, -1)) dynamics.contactPairTest(&probe, o, cb);
+    } else {
+        dynamics.contactTest(&probe, cb);
+    }
     std::sort(found.begin(), found.end(), [this](int x, int y) { return colliders[size_t(x)].seq < colliders[size_t(y)].seq; });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     for (int c : found) {

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the physics module only (Bullet is named here): the Bullet world, the slots that map colliders
 // and bodies onto it, and the sync that carries transform and field changes over before a step or query.
+#include <array>
 #include <memory>
 #include <set>
 #include <utility>
@@ -95,6 +96,10 @@ struct PhysicsWorld::Impl {
     std::set<std::pair<uint64_t, uint64_t>> ignored;
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
     std::vector<int> found;           // an overlap query's colliders, kept between queries
+    // The Bullet objects a query can report, by the layers of their colliders (rebuilt after a change).
+    std::array<std::vector<btCollisionObject*>, 32> byLayer;
+    bool layerIndexDirty = true;
+    std::vector<btCollisionObject*> candidates;
     std::vector<RayHit> rayHits;      // the same for a ray through everything
     ContactEvents contacts{*this};
     CharacterMover mover{*this};
@@ -149,6 +154,9 @@ struct PhysicsWorld::Impl {
 
 private:
     [[nodiscard]] bool QuickSyncSuffices() const;
+    void RebuildLayerIndex();
+    // The objects a query with this mask may report, when they are few (into out, each once).
+    bool FewCandidates(uint32_t mask, std::vector<btCollisionObject*>& out);
 };
 
 } // namespace eng

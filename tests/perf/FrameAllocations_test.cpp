@@ -67,8 +67,9 @@ protected:
     }
 };
 
-// Objects made or destroyed in a frame (a rocket fired, its explosion) are heap objects by nature; every
-// other frame of the fight must allocate nothing.
+// Objects made or destroyed in a frame (a rocket fired, its explosion) are heap objects by nature, and in
+// the next frame they take their places in the engine's lists (their first step, contacts and queries),
+// which may grow a list to a size it never had. Every other frame of the fight must allocate nothing.
 TEST_F(FrameAllocations, TheEnemyLevelInTheMiddleOfAFightAllocatesNothing) {
     AchievementManager::Instance = {};
     eng::Random::Seed(7);
@@ -90,18 +91,23 @@ TEST_F(FrameAllocations, TheEnemyLevelInTheMiddleOfAFightAllocatesNothing) {
 
     constexpr int kFrames = 300;
     std::vector<long> counts, quiet;
+    auto previous = LiveObjects(world);
+    bool settled = true;   // the last frame made and destroyed nothing either
     for (int i = 0; i < kFrames; ++i) {
-        const auto objects = LiveObjects(world);
         perftest::CountingAllocator::Start();
         world.Step(kFrame);
         const long n = perftest::CountingAllocator::Stop();
         counts.push_back(n);
-        if (LiveObjects(world) == objects) quiet.push_back(n);
+        auto objects = LiveObjects(world);
+        const bool same = objects == previous;
+        if (same && settled) quiet.push_back(n);
+        settled = same;
+        previous = std::move(objects);
     }
     long quietTotal = 0;
     for (long n : quiet) quietTotal += n;
     EXPECT_EQ(quietTotal, 0) << Describe(counts);
-    EXPECT_GE(quiet.size(), size_t(kFrames * 9 / 10)) << "most frames of the fight make no objects";
+    EXPECT_GE(quiet.size(), size_t(kFrames * 4 / 5)) << "most frames of the fight make no objects";
     EXPECT_LT(player->Health, before) << "the soldiers landed kicks during the counted frames";
 }
 
