@@ -1,7 +1,10 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
+
+#include <sanitizer/asan_interface.h>
 
 #include "engine/core/InlineVector.h"
 
@@ -19,8 +22,8 @@ constexpr std::size_t kPooledClasses = 64;   // frames up to 4 KiB are kept; lar
 struct FreeFrame {
     FreeFrame* next;
 };
-// Per thread: a world and its routines live on one thread.
-thread_local FreeFrame* gFreeFrames[kPooledClasses] = {};
+std::mutex gFramesMutex;
+FreeFrame* gFreeFrames[kPooledClasses] = {};
 
 std::size_t SizeClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
 } // namespace
@@ -28,9 +31,13 @@ std::size_t SizeClass(std::size_t size) { return (size + kFrameGrain - 1) / kFra
 void* detail::AllocateRoutineFrame(std::size_t size) {
     std::size_t c = SizeClass(size);
     if (c >= kPooledClasses) return ::operator new(size);
-    if (FreeFrame* f = gFreeFrames[c]) {
-        gFreeFrames[c] = f->next;
-        return f;
+    {
+        std::lock_guard lock(gFramesMutex);
+        if (FreeFrame* f = gFreeFrames[c]) {
+            gFreeFrames[c] = f->next;
+            ASAN_UNPOISON_MEMORY_REGION(f, c * kFrameGrain);
+            return f;
+        }
     }
     return ::operator new(c * kFrameGrain);
 }
@@ -42,8 +49,11 @@ void detail::FreeRoutineFrame(void* frame, std::size_t size) noexcept {
         return;
     }
     auto* f = static_cast<FreeFrame*>(frame);
+    std::lock_guard lock(gFramesMutex);
     f->next = gFreeFrames[c];
     gFreeFrames[c] = f;
+    // Kept for reuse, so the sanitizer would not see a use after the routine ended: poison it ourselves.
+    ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(f) + sizeof(FreeFrame), c * kFrameGrain - sizeof(FreeFrame));
 }
 
 // ---- awaiters: they record the wait in the promise; the scheduler checks it each pass ----

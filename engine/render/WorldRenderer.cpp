@@ -242,18 +242,19 @@ struct WorldRenderer::Impl {
         glUniform1f(u.fogDensity, settings.fogDensity);
         GLint model = u.model, normal = u.normalMatrix, color = u.color, flash = u.flash, flashColor = u.flashColor;
         GLint ground = u.ground;
-        // Solid closed shapes show only their front faces; a mirrored model turns its winding round.
-        // See-through ones keep both sides, so their far side shows through.
-        bool culling = false, mirrored = false;
-        auto cull = [&](bool on, bool flip) {
+        // Solid closed shapes show only their front faces. The view matrix mirrors z (our world is
+        // left-handed, GL's eye space right-handed), so front faces reach the screen clockwise, unless the
+        // model is mirrored too. See-through shapes keep both sides, so their far side shows through.
+        bool culling = false, clockwise = false;
+        auto cull = [&](bool on, bool frontClockwise) {
             if (on != culling) {
                 if (on) glEnable(GL_CULL_FACE);
                 else glDisable(GL_CULL_FACE);
                 culling = on;
             }
-            if (on && flip != mirrored) {
-                glFrontFace(flip ? GL_CW : GL_CCW);
-                mirrored = flip;
+            if (on && frontClockwise != clockwise) {
+                glFrontFace(frontClockwise ? GL_CW : GL_CCW);
+                clockwise = frontClockwise;
             }
         };
         for (const MeshDraw& d : scene.meshes) {
@@ -261,7 +262,7 @@ struct WorldRenderer::Impl {
             const GpuMesh* m = Mesh(d.mesh);
             if (!m) continue;
             const glm::mat3 linear(d.model);
-            cull(m->closed && !transparent, glm::determinant(linear) < 0.f);
+            cull(m->closed && !transparent, glm::determinant(linear) >= 0.f);
             glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
             glUniformMatrix4fv(model, 1, GL_FALSE, &d.model[0][0]);
             glUniformMatrix3fv(normal, 1, GL_FALSE, &normalMatrix[0][0]);

@@ -80,8 +80,12 @@ protected:
 
     // Plays a scene for some frames in the window and loads the screenshot it wrote.
     Pixels Shoot(const std::string& scene, int frames) {
+        return Capture("--scene " + scene + " --frames " + std::to_string(frames));
+    }
+
+    Pixels Capture(const std::string& args) {
         fs::path png = dir / "shot.png";
-        int code = Play("--scene " + scene + " --frames " + std::to_string(frames) + " --screenshot " + png.string());
+        int code = Play(args + " --screenshot " + png.string());
         std::string log = ReadAll(dir / "game.log");
         EXPECT_EQ(code, 0) << log;
         Pixels p;
@@ -141,6 +145,23 @@ TEST_F(WindowScreenshot, MaxFpsCapsTheWindowOverTheGamesRate) {
     long frames = std::strtol(text.c_str() + at + 8, nullptr, 10);
     EXPECT_GE(frames, 12) << "the capped window still draws every period";
     EXPECT_LE(frames, 2 * 12 + 2) << "more frames than 12 a second";
+}
+
+// Closed shapes are drawn by their front faces only: a box hides a ball inside it, a mirrored one too. Drawn
+// by the wrong faces, the ball would show through the missing near side.
+TEST_F(WindowScreenshot, ClosedShapesHideWhatIsInsideThem) {
+    Pixels p = Capture("--content " + std::string(WHEELHERO_TEST_FIXTURES) + "/content/culling --frames 5");
+    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.height, 720);
+    struct Spot {
+        const char* what;
+        int x, y;
+    };
+    for (Spot s : {Spot{"box", 640, 360}, Spot{"mirrored box", 1085, 360}}) {
+        const unsigned char* c = p.At(s.x, s.y);
+        EXPECT_TRUE(c[0] > 100 && c[2] < 60) << "the " << s.what << " shows rgb(" << int(c[0]) << ", " << int(c[1]) << ", "
+                                             << int(c[2]) << ") where its red front face should be";
+    }
 }
 
 } // namespace
