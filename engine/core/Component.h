@@ -74,7 +74,9 @@ public:
     // This component is a T (or derives from one); answered from memory after the first time per class.
     template <class T> [[nodiscard]] bool Is() const {
         if constexpr (std::is_base_of_v<T, Component>) return true;
-        else return IsKey(detail::ComponentKey<T>(), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+        else
+            return IsKey(detail::ComponentKey<T>(),
+                         [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
     }
 
     // enabling (the Transform cannot be disabled)

@@ -93,7 +93,8 @@ public:
         return std::any_of(state_->entries.begin(), state_->entries.end(), [](const auto& e) { return e->alive; });
     }
     [[nodiscard]] size_t ListenerCount() const {
-        return size_t(std::count_if(state_->entries.begin(), state_->entries.end(), [](const auto& e) { return e->alive; }));
+        auto& v = state_->entries;
+        return size_t(std::count_if(v.begin(), v.end(), [](const auto& e) { return e->alive; }));
     }
     // Drops every listener (their subscriptions become no-ops).
     void Clear() {

@@ -379,7 +379,8 @@ void World::SweepDead() {
     // The hook and type lists drop what went before the memory is freed.
     auto gone = [](Component* c) { return c->destroyed_; };
     ordered_.erase(std::remove_if(ordered_.begin(), ordered_.end(), gone), ordered_.end());
-    for (TypeList& list : typeLists_) list.members.erase(std::remove_if(list.members.begin(), list.members.end(), gone), list.members.end());
+    for (TypeList& list : typeLists_)
+        list.members.erase(std::remove_if(list.members.begin(), list.members.end(), gone), list.members.end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
     graveyard_.clear();
     graveyardObjects_.clear();
@@ -467,7 +468,8 @@ void World::DestroyNow(GameObject& root) {
 
 template <class F> void World::RunHook(F&& call, bool startedOnly) {
     // A buffer per nesting level: a hook may send application events, which run hooks in turn.
-    std::vector<Component*>& list = hookDepth_ < hookScratch_.size() ? hookScratch_[hookDepth_] : hookScratch_.emplace_back();
+    std::vector<Component*>& list =
+        hookDepth_ < hookScratch_.size() ? hookScratch_[hookDepth_] : hookScratch_.emplace_back();
     ++hookDepth_;
     list.assign(ordered_.begin(), ordered_.end());
     for (Component* c : list) {

@@ -164,7 +164,8 @@ private:
     };
     template <class T> const std::vector<Component*>& ListOf() const {
         const int key = detail::ComponentKey<T>();
-        if (size_t(key) < typeLists_.size() && typeLists_[size_t(key)].matches) return typeLists_[size_t(key)].members;
+        if (size_t(key) < typeLists_.size() && typeLists_[size_t(key)].matches)
+            return typeLists_[size_t(key)].members;
         return BuildList(key, [](const Component& c) { return c.Is<T>(); });
     }
     const std::vector<Component*>& BuildList(int key, TypeTest matches) const;
@@ -254,7 +255,8 @@ private:
 
 template <class M> M& World::GetModule() {
     const int key = detail::ModuleKey<M>();
-    if (size_t(key) < moduleByKey_.size() && moduleByKey_[size_t(key)]) return static_cast<M&>(*moduleByKey_[size_t(key)]);
+    if (size_t(key) < moduleByKey_.size() && moduleByKey_[size_t(key)])
+        return static_cast<M&>(*moduleByKey_[size_t(key)]);
     // Built before it is added: a module that uses another in its constructor creates that one first.
     auto owned = std::make_unique<M>(*this);
     return static_cast<M&>(AddModule(key, std::move(owned)));

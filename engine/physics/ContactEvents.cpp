@@ -93,7 +93,8 @@ void PhysicsWorld::ContactEvents::Gather() {
     }
 }
 
-PhysicsWorld::ContactEvents::Pair* PhysicsWorld::ContactEvents::Find(std::vector<Pair>& list, uint64_t keyA, uint64_t keyB) {
+PhysicsWorld::ContactEvents::Pair* PhysicsWorld::ContactEvents::Find(std::vector<Pair>& list, uint64_t keyA,
+                                                                     uint64_t keyB) {
     auto it = std::lower_bound(list.begin(), list.end(), std::pair{keyA, keyB},
                                [](const Pair& p, const std::pair<uint64_t, uint64_t>& k) {
                                    return KeyLess(p.keyA, p.keyB, k.first, k.second);
@@ -112,7 +113,8 @@ void PhysicsWorld::ContactEvents::Dispatch() {
     }
     for (uint32_t i = 0; i < previous_.size(); ++i) {
         const Pair& pair = previous_[i];
-        if (!pair.gone && pair.delivered && !Find(current_, pair.keyA, pair.keyB)) events_.push_back({EventKind::Exit, false, i});
+        if (!pair.gone && pair.delivered && !Find(current_, pair.keyA, pair.keyB))
+            events_.push_back({EventKind::Exit, false, i});
     }
     // This step's pairs become the ones to compare with next time; the last step's stay readable for
     // the exits until the next gather.

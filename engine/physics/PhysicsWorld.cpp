@@ -595,7 +595,8 @@ struct PhysicsWorld::Impl::RayCallback final : btCollisionWorld::RayResultCallba
     RayCallback(const Impl* i, uint32_t m, QueryTriggers t, int ig, std::vector<RayHit>* everyHit)
         : impl(i), mask(m), triggers(t), ignore(ig), all(everyHit) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return impl->ObjectPassesQuery(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, ignore);
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return impl->ObjectPassesQuery(o, mask, triggers, ignore);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -663,7 +664,8 @@ void PhysicsWorld::Impl::Overlap(btCollisionShape& shape, const btTransform& pos
     } else {
         dynamics.contactTest(&probe, cb);
     }
-    std::sort(found.begin(), found.end(), [this](int x, int y) { return colliders[size_t(x)].seq < colliders[size_t(y)].seq; });
+    std::sort(found.begin(), found.end(),
+              [this](int x, int y) { return colliders[size_t(x)].seq < colliders[size_t(y)].seq; });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     for (int c : found) {
         out.emplace_back(colliders[size_t(c)].id);

@@ -37,7 +37,8 @@ uint64_t gNextRevision = 1;
 bool RectTransform::InputsUnchanged() const {
     const Layout& l = layout_;
     return l.revision != 0 && l.anchorMin == anchorMin && l.anchorMax == anchorMax && l.pivot == pivot &&
-           l.anchoredPosition == anchoredPosition && l.sizeDelta == sizeDelta && l.transformVersion == transform().Version();
+           l.anchoredPosition == anchoredPosition && l.sizeDelta == sizeDelta &&
+           l.transformVersion == transform().Version();
 }
 
 void RectTransform::RememberInputs() const {
