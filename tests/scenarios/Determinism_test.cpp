@@ -44,7 +44,8 @@ TEST(Determinism, TheSameFightPlayedTwiceDumpsTheSameBytes) {
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first == second) << "the two runs went different ways";
 
-    // The run is a fight, not an empty level: the soldiers reached the player and hurt him.
+    // The run is a fight, not an empty level: the soldiers reached the player and hurt him, and his
+    // attacks felled some of the three.
     auto dump = nlohmann::json::parse(first, nullptr, false);
     ASSERT_FALSE(dump.is_discarded());
     EXPECT_EQ(dump["time"]["frame"], 600);
@@ -57,7 +58,7 @@ TEST(Determinism, TheSameFightPlayedTwiceDumpsTheSameBytes) {
         }
     EXPECT_GT(health, 0.f);
     EXPECT_LT(health, 100.f) << "the soldiers never landed a hit";
-    EXPECT_EQ(soldiers, 3);
+    EXPECT_LT(soldiers, 3) << "the player's attacks never felled a soldier";
 }
 
 } // namespace
