@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "tests/game/core/CoreFixture.h"
 
 namespace coretest {
@@ -126,7 +127,8 @@ TEST_F(AchievementStore, UnreadableFileIsKeptAsideNotOverwritten) {
     }
 }
 
-// The child claims a stage and dies the moment the coins are flushed, before the file is rewritten.
+// The child claims a stage and dies after the coins are flushed, just before the file is rewritten: the
+// next start adopts the staged copy.
 TEST_F(AchievementStore, KillBetweenCoinFlushAndSavePaysOnce) {
     const std::vector<AchievementConfig> configs = {Config("Killer", AchievementType::DefeatEnemies, {{1, 30}, {5, 70}})};
     {
@@ -140,7 +142,9 @@ TEST_F(AchievementStore, KillBetweenCoinFlushAndSavePaysOnce) {
         eng::Log::SetQuiet(true);
         MakeWallet();
         auto& store = MakeStore(configs);
-        auto sub = AchievementManager::OnAchievementUpdated.Subscribe([] { ::raise(SIGKILL); });
+        eng::AtomicFile::SetWriteObserver([](const std::filesystem::path& target, bool renamed) {
+            if (!renamed && target.filename() == "achievement.json") ::raise(SIGKILL);
+        });
         store.Claim("Killer");
         ::_exit(0);
     }
