@@ -54,4 +54,14 @@ std::optional<float> JsonValue::Float(const Json& value) {
     return float(*v);
 }
 
+bool JsonValue::Floats(const Json& value, float* out, size_t n) {
+    if (!value.is_array() || value.size() != n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        std::optional<float> v = Float(value[i]);
+        if (!v) return false;
+        out[i] = *v;
+    }
+    return true;
+}
+
 } // namespace eng

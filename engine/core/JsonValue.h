@@ -22,6 +22,8 @@ public:
     // Any number whose value a float can hold (a double beyond the float range is refused).
     [[nodiscard]] static std::optional<float> Float(const Json& value);
     [[nodiscard]] static std::optional<double> Double(const Json& value);
+    // A list of exactly n such floats into out; false (out partly written) otherwise.
+    static bool Floats(const Json& value, float* out, size_t n);
 };
 
 } // namespace eng

@@ -15,25 +15,15 @@ namespace {
 constexpr int kMaxTemplateDepth = 16;
 constexpr const char* kIdPrefix = "#id:";
 
-// n numbers of the float range into out.
-bool ReadFloats(const Json& j, float* out, size_t n) {
-    if (!j.is_array() || j.size() != n) return false;
-    for (size_t i = 0; i < n; ++i) {
-        std::optional<float> v = JsonValue::Float(j[i]);
-        if (!v) return false;
-        out[i] = *v;
-    }
-    return true;
-}
 bool ReadVec3(const Json& j, vec3& out) {
     if (std::optional<float> uniform = JsonValue::Float(j)) {
         out = vec3(*uniform);
         return true;
     }
-    return ReadFloats(j, &out.x, 3);
+    return JsonValue::Floats(j, &out.x, 3);
 }
 bool ReadRotation(const Json& j, quat& out) {
-    if (float v[4]; ReadFloats(j, v, 4)) {
+    if (float v[4]; JsonValue::Floats(j, v, 4)) {
         out = glm::normalize(quat(v[3], v[0], v[1], v[2]));
         return true;
     }

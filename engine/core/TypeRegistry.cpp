@@ -27,40 +27,29 @@ Json WriteObjectRef(ObjectRef ref, const FieldWriteContext& ctx) {
     return Json{{"ref", o->Path()}};
 }
 
-namespace {
-bool ReadFloats(const Json& j, float* out, size_t n) {
-    if (!j.is_array() || j.size() != n) return false;
-    for (size_t i = 0; i < n; ++i) {
-        std::optional<float> v = JsonValue::Float(j[i]);
-        if (!v) return false;
-        out[i] = *v;
-    }
-    return true;
-}
-} // namespace
 
 bool FieldCodec<vec2>::Read(const Json& j, vec2& out, FieldReadContext& ctx) {
-    if (ReadFloats(j, &out.x, 2)) return true;
+    if (JsonValue::Floats(j, &out.x, 2)) return true;
     ExpectedError(ctx, "[x, y]", j);
     return false;
 }
 bool FieldCodec<vec3>::Read(const Json& j, vec3& out, FieldReadContext& ctx) {
-    if (ReadFloats(j, &out.x, 3)) return true;
+    if (JsonValue::Floats(j, &out.x, 3)) return true;
     ExpectedError(ctx, "[x, y, z]", j);
     return false;
 }
 bool FieldCodec<vec4>::Read(const Json& j, vec4& out, FieldReadContext& ctx) {
-    if (ReadFloats(j, &out.x, 4)) return true;
+    if (JsonValue::Floats(j, &out.x, 4)) return true;
     ExpectedError(ctx, "[x, y, z, w]", j);
     return false;
 }
 bool FieldCodec<quat>::Read(const Json& j, quat& out, FieldReadContext& ctx) {
     float v[4];
-    if (ReadFloats(j, v, 3)) {
+    if (JsonValue::Floats(j, v, 3)) {
         out = math::FromEuler({v[0], v[1], v[2]});
         return true;
     }
-    if (ReadFloats(j, v, 4)) {
+    if (JsonValue::Floats(j, v, 4)) {
         out = glm::normalize(quat(v[3], v[0], v[1], v[2]));
         return true;
     }
@@ -74,7 +63,7 @@ Json FieldCodec<quat>::Write(const quat& v, const FieldWriteContext&) {
 bool FieldCodec<Color>::Read(const Json& j, Color& out, FieldReadContext& ctx) {
     if (j.is_string() && Color::FromHex(j.get<std::string>(), out)) return true;
     float v[4] = {1, 1, 1, 1};
-    if (ReadFloats(j, v, 3) || ReadFloats(j, v, 4)) {
+    if (JsonValue::Floats(j, v, 3) || JsonValue::Floats(j, v, 4)) {
         out = {v[0], v[1], v[2], v[3]};
         return true;
     }

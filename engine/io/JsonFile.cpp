@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -61,8 +59,10 @@ std::string SafeReason(const nlohmann::json::exception& error) {
     return what.substr(0, quoted);
 }
 
-// Builds the value as the parser reads it. Objects append to their entry list; a repeated key is found
-// through an index built once an object grows, never by a scan of a large object.
+// Builds the value as the parser reads it. An object's members gather in a plain list while it is open
+// (the ordered map's entries have const keys, so growing it would copy every member) and move into the
+// object when it closes. A repeated key is found by a scan while an object is small, and in a large one
+// by one sort of its keys when it closes - never by a scan per key of a large object.
 class DomBuilder final : public nlohmann::json_sax<Json> {
 public:
     Json root;
@@ -77,8 +77,7 @@ public:
     bool string(string_t& v) override { return Put(std::move(v)); }
     bool binary(binary_t&) override { return Put(nullptr); }   // JSON text has no binary values
     bool start_object(std::size_t) override {
-        Json* slot = Slot(Json::object());
-        open.push_back({slot, {}, nullptr});
+        open.push_back({Slot(Json::object()), true, {}, {}});
         return true;
     }
     bool key(string_t& k) override {
@@ -86,12 +85,16 @@ public:
         return true;
     }
     bool end_object() override {
+        Open& top = open.back();
+        if (top.members.size() > kScanUpTo) MergeRepeatedKeys(top.members);
+        auto& entries = static_cast<ObjectEntries&>(top.value->get_ref<Json::object_t&>());
+        entries.reserve(top.members.size());
+        for (auto& [key, value] : top.members) entries.emplace_back(std::move(key), std::move(value));
         open.pop_back();
         return true;
     }
     bool start_array(std::size_t) override {
-        Json* slot = Slot(Json::array());
-        open.push_back({slot, {}, nullptr});
+        open.push_back({Slot(Json::array()), false, {}, {}});
         return true;
     }
     bool end_array() override {
@@ -107,53 +110,66 @@ public:
     }
 
 private:
-    static constexpr size_t kIndexFrom = 16;   // below this a scan of the keys is cheaper than a map
+    static constexpr size_t kScanUpTo = 16;   // objects this small look a repeated key up by a scan
+    using Members = std::vector<std::pair<std::string, Json>>;
     struct Open {
         Json* value;
-        std::string key;                                               // the key of the next member
-        std::unique_ptr<std::unordered_map<std::string, size_t>> index; // key -> entry, for large objects
+        bool isObject;
+        std::string key;   // the key of the next member
+        Members members;   // an object's members so far
     };
     std::vector<Open> open;
+
+    // The first place and the last value of each repeated key, as a scan per key would give.
+    static void MergeRepeatedKeys(Members& members) {
+        std::vector<uint32_t> order(members.size());
+        for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return members[a].first < members[b].first; });
+        std::vector<bool> drop;
+        for (size_t i = 1; i < order.size(); ++i) {
+            if (members[order[i]].first != members[order[i - 1]].first) continue;
+            size_t first = i - 1, last = i;
+            while (last + 1 < order.size() && members[order[last + 1]].first == members[order[first]].first) ++last;
+            members[order[first]].second = std::move(members[order[last]].second);
+            if (drop.empty()) drop.resize(members.size());
+            for (size_t k = first + 1; k <= last; ++k) drop[order[k]] = true;
+            i = last;
+        }
+        if (drop.empty()) return;
+        size_t kept = 0;
+        for (size_t i = 0; i < members.size(); ++i) {
+            if (drop[i]) continue;
+            if (kept != i) members[kept] = std::move(members[i]);   // never onto itself: that empties it
+            ++kept;
+        }
+        members.resize(kept);
+    }
 
     template <class V> bool Put(V&& v) {
         Slot(Json(std::forward<V>(v)));
         return true;
     }
 
+    // Where a new value goes. A pointer into its parent's storage, which does not grow while it is open.
     Json* Slot(Json&& v) {
         if (open.empty()) {
             root = std::move(v);
             return &root;
         }
         Open& top = open.back();
-        if (top.value->is_array()) {
+        if (!top.isObject) {
             auto& list = top.value->get_ref<Json::array_t&>();
             list.push_back(std::move(v));
             return &list.back();
         }
-        auto& entries = static_cast<ObjectEntries&>(top.value->get_ref<Json::object_t&>());
-        if (std::optional<size_t> at = Find(top, entries)) {
-            entries[*at].second = std::move(v);
-            return &entries[*at].second;
-        }
-        if (top.index) top.index->emplace(top.key, entries.size());
-        entries.emplace_back(std::move(top.key), std::move(v));
-        if (!top.index && entries.size() >= kIndexFrom) {
-            top.index = std::make_unique<std::unordered_map<std::string, size_t>>();
-            top.index->reserve(entries.size() * 2);
-            for (size_t i = 0; i < entries.size(); ++i) top.index->emplace(entries[i].first, i);
-        }
-        return &entries.back().second;
-    }
-
-    static std::optional<size_t> Find(const Open& top, const ObjectEntries& entries) {
-        if (top.index) {
-            auto it = top.index->find(top.key);
-            return it == top.index->end() ? std::nullopt : std::optional<size_t>(it->second);
-        }
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].first == top.key) return i;
-        return std::nullopt;
+        if (top.members.size() <= kScanUpTo)
+            for (auto& member : top.members)
+                if (member.first == top.key) {
+                    member.second = std::move(v);
+                    return &member.second;
+                }
+        top.members.emplace_back(std::move(top.key), std::move(v));
+        return &top.members.back().second;
     }
 };
 

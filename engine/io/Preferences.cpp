@@ -254,6 +254,19 @@ bool Preferences::SaveLocked() {
         Log::Error("Preferences: not saving over ", file.string(), " until its unusable entries can be kept aside");
         return false;
     }
+    std::optional<std::string> text = EncodeLocked();
+    if (!text) return false;
+    if (!AtomicFile::Write(file, *text)) return false;
+    dirty = false;
+    lastSaveOk = true;
+    return true;
+}
+
+struct Preferences::Parsed {
+    JsonFile::Result result;
+};
+
+std::optional<std::string> Preferences::EncodeLocked() const {
     std::string text = "{";
     try {
         const char* separator = "\n";
@@ -268,13 +281,21 @@ bool Preferences::SaveLocked() {
         }
     } catch (const nlohmann::json::exception& error) {   // setters keep this out; a last guard
         Log::Error("Preferences: cannot encode ", file.string(), ": ", error.what());
-        return false;
+        return std::nullopt;
     }
     text += values.empty() ? "}\n" : "\n}\n";
-    if (!AtomicFile::Write(file, text)) return false;
-    dirty = false;
-    lastSaveOk = true;
-    return true;
+    return text;
+}
+
+std::string Preferences::Text() const {
+    std::lock_guard lock(mutex);
+    return EncodeLocked().value_or(std::string());
+}
+
+Preferences::LoadOutcome Preferences::LoadText(std::string_view text, std::string_view source) {
+    std::lock_guard lock(mutex);
+    Parsed parsed{JsonFile::Parse(text, source)};
+    return DecodeLocked(parsed, std::string(source));
 }
 
 Preferences::LoadOutcome Preferences::Load() {
@@ -283,23 +304,34 @@ Preferences::LoadOutcome Preferences::Load() {
 }
 
 Preferences::LoadOutcome Preferences::LoadLocked() {
+    JsonFile::Result read = JsonFile::Load(file);
+    if (read.status == JsonFile::Status::Missing) {
+        values.clear();
+        dirty = false;
+        badFileInPlace = false;
+        rejected.clear();
+        Log::Info("Preferences: no ", file.string(), " yet, starting empty");
+        return lastLoad = LoadOutcome::Missing;
+    }
+    Parsed parsed{std::move(read)};
+    return DecodeLocked(parsed, file.string());
+}
+
+Preferences::LoadOutcome Preferences::DecodeLocked(Parsed& parsed, const std::string& source) {
+    JsonFile::Result& read = parsed.result;
     values.clear();
     dirty = false;
     badFileInPlace = false;
     rejected.clear();
-    JsonFile::Result read = JsonFile::Load(file);
-    if (read.status == JsonFile::Status::Missing) {
-        Log::Info("Preferences: no ", file.string(), " yet, starting empty");
-        return lastLoad = LoadOutcome::Missing;
-    }
-
     std::string problem = read.error;
     if (read.Ok() && !read.value.is_object())
-        problem = file.string() + ": the top level is " + JsonValue::Kind(read.value) + ", not an object";
+        problem = source + ": the top level is " + JsonValue::Kind(read.value) + ", not an object";
     if (!problem.empty()) {
         Log::Warning("Preferences: ", problem, "; the game starts from default preferences");
-        badFileInPlace = true;
-        KeepBadFileAsideLocked();
+        if (!file.empty()) {
+            badFileInPlace = true;
+            KeepBadFileAsideLocked();
+        }
         return lastLoad = LoadOutcome::Corrupt;
     }
 
@@ -313,15 +345,17 @@ Preferences::LoadOutcome Preferences::LoadLocked() {
             continue;
         }
         if (++badCount <= kLoggedBadEntries)
-            Log::Warning("Preferences: ", file.string(), ": key '", KeyForLog(key), "' ", reason,
+            Log::Warning("Preferences: ", source, ": key '", KeyForLog(key), "' ", reason,
                          "; it reads as its default");
         static_cast<Json::object_t::Container&>(bad.get_ref<Json::object_t&>()).emplace_back(key, std::move(entry));
     }
     if (badCount == 0) return lastLoad = LoadOutcome::Loaded;
     if (badCount > kLoggedBadEntries)
-        Log::Warning("Preferences: ", file.string(), ": ", badCount - kLoggedBadEntries, " more unusable entries");
-    rejected = bad.dump(4) + "\n";
-    KeepRejectedLocked();
+        Log::Warning("Preferences: ", source, ": ", badCount - kLoggedBadEntries, " more unusable entries");
+    if (!file.empty()) {
+        rejected = bad.dump(4, ' ', false, Json::error_handler_t::replace) + "\n";
+        KeepRejectedLocked();
+    }
     return lastLoad = LoadOutcome::Repaired;
 }
 

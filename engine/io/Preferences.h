@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -63,10 +64,18 @@ public:
     [[nodiscard]] LoadOutcome LastLoad() const;
     [[nodiscard]] const std::filesystem::path& File() const { return file; }
 
+    // The file's text as Save writes it, and reading such a text as Load does (a store without a file
+    // keeps nothing aside). For tools and the fuzzer; the game goes through Save and Load.
+    [[nodiscard]] std::string Text() const;
+    LoadOutcome LoadText(std::string_view text, std::string_view source);
+
 private:
     using Value = std::variant<int32_t, float, std::string>;
     void Put(std::string_view key, Value value);
     LoadOutcome LoadLocked();
+    struct Parsed;   // a parsed file (keeps the JSON library out of this header)
+    LoadOutcome DecodeLocked(Parsed& read, const std::string& source);
+    [[nodiscard]] std::optional<std::string> EncodeLocked() const;
     bool KeepBadFileAsideLocked();
     bool KeepRejectedLocked();
     bool SaveLocked();

@@ -48,6 +48,25 @@ TEST_F(Wallet, RefusesNegativeAmountsAndFlushesEveryChange) {
     EXPECT_EQ(MakeWallet().GetCoin(), 40);
 }
 
+// A balance near the limit stays at the limit (2147483600 + 100 once aborted under the sanitizer), and a
+// stored balance below 0 reads as 0.
+TEST_F(Wallet, SumsSaturateAndANegativeStoredBalanceReadsAsZero) {
+    Prefs().SetInt(CoinController::CoinKey, 2147483600);
+    auto& wallet = MakeWallet();
+    wallet.AddCoin(100);
+    EXPECT_EQ(wallet.GetCoin(), 2147483647);
+    EXPECT_EQ(eng::Preferences(folder / "prefs.json").GetInt(CoinController::CoinKey), 2147483647);
+    EXPECT_TRUE(wallet.SpendCoin(47));
+    EXPECT_EQ(wallet.GetCoin(), 2147483600);
+
+    Prefs().SetInt(CoinController::CoinKey, -250);
+    Prefs().Save();
+    Restart();
+    eng::LogCapture log;
+    EXPECT_EQ(MakeWallet().GetCoin(), 0);
+    EXPECT_TRUE(log.Contains("below 0"));
+}
+
 TEST_F(Wallet, PopupStaysHalfASecondAfterTheLastArrival) {
     auto& wallet = MakeWallet();
     wallet.AddCoin(10);

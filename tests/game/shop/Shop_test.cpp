@@ -150,6 +150,7 @@ TEST_P(UnlockByAdverts, CountsOnlyWatchedAdvertsAndUnlocksAtTheTarget) {
         const int count = c.earned ? watched : 0;
         EXPECT_EQ(racer.watchedCount, count);
         EXPECT_EQ(Prefs().GetInt("Ads_ Gold Racer ", 0), count);
+        EXPECT_EQ(eng::Preferences(Prefs().File()).GetInt("Ads_ Gold Racer ", 0), count) << "a watched advert is saved at once";
         EXPECT_EQ(Progress("Ads"), count);
         EXPECT_EQ(changeCount - changesBefore, c.earned ? 1 : 0);
         if (watched < 3 || !c.earned) {
