@@ -222,7 +222,9 @@ bool Content::Load(const fs::path& root, std::vector<std::string>* problemsOut) 
         Assets::Add<PrefabData>(name, std::make_shared<const PrefabData>(PrefabData{name, path.string(), std::move(r.value)}));
     }
 
-    for (auto& [folder, loader] : s.kinds) {
+    for (auto& kind : s.kinds) {
+        const std::string& folder = kind.first;   // named, not bound: lambdas below capture them
+        const KindLoader& loader = kind.second;
         auto load = [&](const std::string& name, const Json& value, const std::string& file) {
             if (!Resources::IsSafeName(name)) {
                 Problem(problems, file + ": bad resource name \"" + name + "\"");

@@ -21,8 +21,9 @@ constexpr int kRounds = 20;
 std::string KeyName(int i) { return "k" + std::to_string(i); }
 std::string KeyValue(int i) { return "value of key " + std::to_string(i) + " \xF0\x9F\x8E\xA1"; }
 
-// The child: grows the store one key per save, as fast as it can, until killed.
-[[noreturn]] void RunWriter(const std::filesystem::path& file) {
+// The child: grows the store one key per save, as fast as it can, until killed. After its first save it
+// says so on saved (so that a loaded machine cannot turn every round into a kill before any save).
+[[noreturn]] void RunWriter(const std::filesystem::path& file, int saved) {
     Log::SetQuiet(true);
     Preferences prefs(file);
     if (prefs.LastLoad() == Preferences::LoadOutcome::Corrupt) ::_exit(3);
@@ -38,6 +39,12 @@ std::string KeyValue(int i) { return "value of key " + std::to_string(i) + " \xF
         prefs.SetInt("n", n);
         prefs.SetFloat("half", float(n) * 0.5f);
         if (!prefs.Save()) ::_exit(2);
+        if (saved >= 0) {
+            const char one = 1;
+            if (::write(saved, &one, 1) != 1) ::_exit(4);
+            ::close(saved);
+            saved = -1;
+        }
     }
     ::_exit(0);
 }
@@ -64,9 +71,19 @@ TEST(PreferencesCrash, KillDuringSavesAlwaysLeavesAWholeSnapshot) {
 
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        int savedPipe[2];
+        ASSERT_EQ(::pipe(savedPipe), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) RunWriter(file);
+        if (child == 0) {
+            ::close(savedPipe[0]);
+            RunWriter(file, savedPipe[1]);
+        }
+        ::close(savedPipe[1]);
+        char one = 0;
+        ASSERT_EQ(::read(savedPipe[0], &one, 1), 1) << "the writer never saved";
+        ::close(savedPipe[0]);
+        // Then a kill at a random moment of the saves that follow.
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;

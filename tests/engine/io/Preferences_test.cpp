@@ -371,12 +371,21 @@ TEST(Preferences, HeldSavesReachTheFileOnceAtTheOutermostRelease) {
     EXPECT_TRUE(log.HasErrors()) << "a release without a hold is a mistake";
 }
 
-// A big store loads in linear time: looking each key up while loading made 300k keys take minutes.
+// A big store loads in linear time: looking each key up while loading made 300k keys take minutes. The
+// time is checked in the optimised build; the sanitizer build (unoptimised) checks a smaller store's contents.
+#ifdef NDEBUG
+constexpr int kManyKeys = 300000;
+constexpr double kManyKeysSeconds = 10.0;
+#else
+constexpr int kManyKeys = 20000;
+constexpr double kManyKeysSeconds = 1e9;
+#endif
+
 TEST(Preferences, ThreeHundredThousandKeysLoadQuickly) {
     TempFolder temp;
     const auto file = temp / "prefs.json";
     std::string text = "{";
-    for (int i = 0; i < 300000; ++i)
+    for (int i = 0; i < kManyKeys; ++i)
         text += (i ? ",\n" : "\n") + std::string("    \"Unlocked_item number ") + std::to_string(i) + "\": {\"int\":" + std::to_string(i) + "}";
     text += "\n}\n";
     WriteBytes(file, text);
@@ -384,8 +393,8 @@ TEST(Preferences, ThreeHundredThousandKeysLoadQuickly) {
     Preferences prefs(file);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(prefs.LastLoad(), Preferences::LoadOutcome::Loaded);
-    EXPECT_EQ(prefs.GetInt("Unlocked_item number 299999"), 299999);
-    EXPECT_LT(seconds, 20.0) << "a quadratic load takes minutes here";
+    EXPECT_EQ(prefs.GetInt("Unlocked_item number " + std::to_string(kManyKeys - 1)), kManyKeys - 1);
+    EXPECT_LT(seconds, kManyKeysSeconds) << "a quadratic load takes minutes here";
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(ReadBytes(file).size(), text.size()) << "the same keys in the same sorted form";
 }

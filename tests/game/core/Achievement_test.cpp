@@ -170,19 +170,28 @@ TEST_F(AchievementStore, ProgressSaturatesAtTheLimit) {
     EXPECT_EQ(nlohmann::json::parse(ReadText(File()))["achievements"][0]["currentProgress"], 2147483647);
 }
 
-// Each record is found through an index: 150k records once took 35 s to load.
+// Each record is found through an index: 150k records once took 35 s to load. Timed in the optimised
+// build; the sanitizer build (unoptimised) checks fewer records.
+#ifdef NDEBUG
+constexpr int kManyRecords = 150000;
+constexpr double kManyRecordsSeconds = 10.0;
+#else
+constexpr int kManyRecords = 10000;
+constexpr double kManyRecordsSeconds = 1e9;
+#endif
+
 TEST_F(AchievementStore, ManyRecordsLoadQuickly) {
     std::string text = R"({"achievements": [)";
-    for (int i = 0; i < 150000; ++i)
+    for (int i = 0; i < kManyRecords; ++i)
         text += (i ? "," : "") + std::string(R"({"id": "retired )") + std::to_string(i) + R"(", "currentStage": 0, "currentProgress": 1, "isClaimed": false})";
     text += "]}";
     WriteText(File(), text);
     const auto start = std::chrono::steady_clock::now();
     auto& store = MakeStore({Config("Killer", AchievementType::DefeatEnemies, {{10, 5}})});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_TRUE(store.GetData("retired 149999"));
+    EXPECT_TRUE(store.GetData("retired " + std::to_string(kManyRecords - 1)));
     EXPECT_TRUE(store.GetData("Killer"));
-    EXPECT_LT(seconds, 20.0);
+    EXPECT_LT(seconds, kManyRecordsSeconds);
 }
 
 // The child claims a stage and dies after the coins are flushed, just before the file is rewritten: the
