@@ -1,4 +1,6 @@
 #include "engine/core/Log.h"
+
+#include <limits>
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoinTextTween.h"
@@ -126,6 +128,19 @@ TEST_F(CoinCounter, CountsOnUnscaledTimeAndTicksOnlyAboveFifty) {
     EXPECT_GT(counter->ticksPlayed, 0);
     EXPECT_LE(counter->ticksPlayed, int(0.5f / 0.03f) + 1) << "at most one tick per 0.03 s";
     EXPECT_EQ(text->text, "1,301");
+}
+
+// Counting between the ends of the int range: the distance does not fit an int (the sanitizer build
+// checks that nothing overflows on the way).
+TEST_F(CoinCounter, CountsAcrossTheWholeIntRange) {
+    counter->UpdateCoin(std::numeric_limits<int>::min());
+    StepSeconds(0.6f);
+    EXPECT_EQ(text->text, "-2,147,483,648");
+    counter->UpdateCoin(std::numeric_limits<int>::max());
+    StepSeconds(0.25f);
+    EXPECT_GT(counter->currentValue, std::numeric_limits<int>::min()) << "it counts up";
+    StepSeconds(0.4f);
+    EXPECT_EQ(text->text, "2,147,483,647");
 }
 
 TEST_F(CoinCounter, SecondCountStartsFromTheNumberShown) {
