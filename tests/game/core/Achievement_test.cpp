@@ -112,9 +112,11 @@ TEST_F(AchievementStore, FileKeepsItsFormatAndRecordsOfRetiredIds) {
 }
 
 TEST_F(AchievementStore, UnreadableFileIsKeptAsideNotOverwritten) {
-    const std::string broken[] = {"{\"achievements\": [", "[1, 2]", R"({"achievements": [{"id": 5}]})"};
+    // The last: 100k lists inside each other, which once overflowed the stack at every start.
+    const std::string broken[] = {"{\"achievements\": [", "[1, 2]", R"({"achievements": [{"id": 5}]})",
+                                  "{\"achievements\": [" + std::string(100000, '[') + std::string(100000, ']') + "]}"};
     for (const auto& bytes : broken) {
-        SCOPED_TRACE(bytes);
+        SCOPED_TRACE(bytes.substr(0, 40));
         std::filesystem::remove(File().string() + ".corrupt");
         WriteText(File(), bytes);
         eng::LogCapture log;

@@ -17,6 +17,7 @@
 #include "game/menus/DailyRewardData.h"
 #include "game/menus/DailyRewardElement.h"
 #include "game/menus/DailyRewardPanel.h"
+#include "game/missions/WinPanelUI.h"
 #include "tests/game/shop/ShopFixture.h"
 
 namespace shoptest {
@@ -230,6 +231,25 @@ TEST_F(SaveKill, ADailyCharacterClaim) {
     ExpectEveryKillLeavesBeforeOrAfter([&] { ASSERT_TRUE(today.ClaimButton->Press()); },
                                        {DailyRewardData::CURRENT_DAY, DailyRewardData::LAST_CLAIM_TIME, "Unlocked_Badboy"},
                                        {"Skins"});
+}
+
+TEST_F(SaveKill, AnAdvertThatDoublesALevelReward) {
+    Boot(100);
+    eng::GameObject& panel = Ui("Win");
+    panel.SetActive(false);
+    auto win = panel.AddComponent<WinPanelUI>();
+    eng::GameObject& amount = Ui("Amount", &panel);
+    win->RewardText = amount.AddComponent<eng::Text>();
+    win->RewardText->text = "250";
+    win->WatchAdButton = UiButton("WatchAd", &panel);
+    panel.SetActive(true);
+    Step();
+    ExpectEveryKillLeavesBeforeOrAfter(
+        [&] {
+            ASSERT_TRUE(win->WatchAdButton->Press());
+            StepSeconds(2.f);
+        },
+        {CoinController::CoinKey}, {"Ads"});
 }
 
 TEST_F(SaveKill, AnAchievementClaim) {
