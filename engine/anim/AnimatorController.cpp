@@ -211,7 +211,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, 
                     if (cond.parameter < 0) return error = cat + ": unknown parameter \"" + c["parameter"].get<std::string>() + "\"", nullptr;
                     if (c.contains("mode")) {
                         auto m = c["mode"].is_string() ? ModeNamed(c["mode"].get<std::string>()) : std::nullopt;
-                        if (!m) return error = cat + ": unknown mode " + c["mode"].dump(), nullptr;
+                        if (!m) return error = cat + ": unknown mode", nullptr;
                         cond.mode = *m;
                     }
                     if (c.contains("threshold")) {
@@ -261,7 +261,7 @@ bool FieldCodec<std::shared_ptr<const AnimatorController>>::Read(const Json& j, 
         return true;
     }
     if (!j.is_string()) {
-        ctx.Error("expected an animator controller name, got " + j.dump());
+        ExpectedError(ctx, "an animator controller name", j);
         return false;
     }
     auto found = Assets::Find<AnimatorController>(j.get<std::string>());

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputTypes.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/Preferences.h"
@@ -130,6 +131,7 @@ int App::Main(int argc, char** argv, const GameHooks& hooks) {
         return 1;
     }
     Log::Info("Data folder: ", DataFolder::Path().string());
+    AtomicFile::RemoveStaleTemps(DataFolder::Path());   // saves a killed run never finished
     if (!Content::Load(contentDir)) Log::Warning("Content loaded with problems (see above); run --check-content");
     Random::Seed(options.seed.value_or(0));
     if (options.offline) Connectivity::SetOverride(false);
@@ -155,13 +157,12 @@ int App::Main(int argc, char** argv, const GameHooks& hooks) {
         if (options.headless) world.GetModule<UiModule>().settings.followInputPointers = true;
         int start = 0;
         if (!options.scene.empty()) {
-            long index = -1;
-            char* end = nullptr;
-            index = std::strtol(options.scene.c_str(), &end, 10);
-            if (end && *end == '\0' && !options.scene.empty()) start = int(index);
-            else start = world.BuildIndexOf(options.scene);
+            bool isNumber = false;
+            std::optional<int> index = CommandLine::SceneIndex(options.scene, isNumber);
+            start = isNumber ? (index && !world.SceneNameAt(*index).empty() ? *index : -1) : world.BuildIndexOf(options.scene);
             if (start < 0) {
-                std::cerr << "wheelhero: no scene \"" << options.scene << "\" in the build list\n";
+                std::cerr << "wheelhero: no scene \"" << options.scene << "\" in the build list (indices 0 to "
+                          << world.BuildListSize() - 1 << ")\n";
                 return 2;
             }
         }

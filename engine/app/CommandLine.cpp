@@ -1,16 +1,21 @@
 #include "engine/app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace eng {
 
 namespace {
+// Whole text, finite, inside T's range (a float from "1e300" or "nan" never passes).
 template <class T> bool ParseNumber(const std::string& text, T& out) {
     if constexpr (std::is_floating_point_v<T>) {
         char* end = nullptr;
         double v = std::strtod(text.c_str(), &end);
-        if (text.empty() || *end != '\0') return false;
+        if (text.empty() || *end != '\0' || !std::isfinite(v)) return false;
+        if (std::fabs(v) > double(std::numeric_limits<T>::max())) return false;
         out = T(v);
         return true;
     } else {
@@ -20,12 +25,21 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
 }
 } // namespace
 
+std::optional<int> CommandLine::SceneIndex(const std::string& scene, bool& isNumber) {
+    isNumber = !scene.empty() && std::all_of(scene.begin(), scene.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    if (!isNumber) return std::nullopt;
+    int index = 0;
+    auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+    if (ec != std::errc() || end != scene.data() + scene.size()) return std::nullopt;   // beyond int: no such scene
+    return index;
+}
+
 std::string CommandLine::Usage() {
     return "usage: wheelhero [options]\n"
            "  --headless          run without a window, at a fixed step per frame\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of real (or, headless, simulated) time\n"
-           "  --fixed-dt S        seconds per headless frame (default 0.016667)\n"
+           "  --fixed-dt S        seconds per headless frame, 0.0001 to 1 (default 0.016667)\n"
            "  --scene N|NAME      start in this scene instead of build index 0\n"
            "  --data-dir DIR      where preferences, saves and analytics go\n"
            "  --content DIR       the content folder (default: the one built with the game)\n"
@@ -53,15 +67,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             hasInline = true;
         }
         auto takeValue = [&](std::string& out) {
-            if (hasInline) {
-                out = value;
-                return true;
-            }
-            if (i + 1 >= args.size()) {
+            if (hasInline) out = value;
+            else if (i + 1 < args.size()) out = args[++i];
+            else {
                 error = flag + " needs a value";
                 return false;
             }
-            out = args[++i];
+            if (out.empty()) {   // "--scene=" would quietly mean the default
+                error = flag + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         auto flagOnly = [&] {
@@ -78,11 +93,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!ParseNumber(v, c.frames) || c.frames < 0) { error = "--frames needs a whole number >= 0"; return std::nullopt; }
         } else if (flag == "--seconds") {
             if (!takeValue(v)) return std::nullopt;
-            if (!ParseNumber(v, c.seconds) || c.seconds < 0) { error = "--seconds needs a number >= 0"; return std::nullopt; }
+            if (!ParseNumber(v, c.seconds) || c.seconds < 0) { error = "--seconds needs a finite number >= 0"; return std::nullopt; }
         } else if (flag == "--fixed-dt") {
             if (!takeValue(v)) return std::nullopt;
-            if (!ParseNumber(v, c.fixedDt) || !(c.fixedDt > 0.f) || c.fixedDt > 1.f) {
-                error = "--fixed-dt needs seconds between 0 and 1";
+            // Below the minimum a step would barely advance the clock: a run bounded by --seconds never ends.
+            if (!ParseNumber(v, c.fixedDt) || !(c.fixedDt >= kMinFixedDt) || c.fixedDt > 1.f) {
+                error = "--fixed-dt needs seconds between 0.0001 and 1";
                 return std::nullopt;
             }
         } else if (flag == "--max-fps") {

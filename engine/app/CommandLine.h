@@ -25,8 +25,14 @@ struct CommandLine {
     int maxFps = -1;               // window frames per second; 0: no cap; -1: the game's own rate
     bool help = false;
 
-    // Parses argv; on a bad flag returns nullopt and puts the reason in error.
+    static constexpr float kMinFixedDt = 1e-4f;   // s
+
+    // Parses argv; on a bad flag returns nullopt and puts the reason in error. Numbers must be finite
+    // and in range, values non-empty.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    // A --scene value of digits only is a build index (nullopt when it does not fit an int); isNumber
+    // tells it from a scene name.
+    [[nodiscard]] static std::optional<int> SceneIndex(const std::string& scene, bool& isNumber);
     static std::string Usage();
 };
 

@@ -90,7 +90,7 @@ bool FieldCodec<std::shared_ptr<const AudioClip>>::Read(const Json& j, std::shar
         return true;
     }
     if (!j.is_string() || j.get<std::string>().empty()) {
-        ctx.Error("expected a clip name, got " + j.dump());
+        ExpectedError(ctx, "a clip name", j);
         return false;
     }
     out = AudioClip::FindOrGenerate(j.get<std::string>());

@@ -47,7 +47,7 @@ bool FieldCodec<AudioMixer>::Read(const Json& j, AudioMixer& out, FieldReadConte
         return true;
     }
     if (!j.is_string()) {
-        ctx.Error("expected a mixer name, got " + j.dump());
+        ExpectedError(ctx, "a mixer name", j);
         return false;
     }
     std::string name = j.get<std::string>();

@@ -66,7 +66,7 @@ void FreeLookCamera::UpdateRig(float dt) {
 
 bool FieldCodec<FreeLookOrbit>::Read(const Json& j, FreeLookOrbit& out, FieldReadContext& ctx) {
     if (!j.is_object()) {
-        ctx.Error("expected {\"height\": h, \"radius\": r}, got " + j.dump());
+        ExpectedError(ctx, "{\"height\": h, \"radius\": r}", j);
         return false;
     }
     FreeLookOrbit o = out;
@@ -83,7 +83,7 @@ Json FieldCodec<FreeLookOrbit>::Write(const FreeLookOrbit& v, const FieldWriteCo
 
 bool FieldCodec<std::array<FreeLookOrbit, 3>>::Read(const Json& j, std::array<FreeLookOrbit, 3>& out, FieldReadContext& ctx) {
     if (!j.is_array() || j.size() != 3) {
-        ctx.Error("expected three orbits [top, middle, bottom], got " + j.dump());
+        ExpectedError(ctx, "three orbits [top, middle, bottom]", j);
         return false;
     }
     auto next = out;
@@ -101,7 +101,7 @@ Json FieldCodec<std::array<FreeLookOrbit, 3>>::Write(const std::array<FreeLookOr
 
 bool FieldCodec<FreeLookAxis>::Read(const Json& j, FreeLookAxis& out, FieldReadContext& ctx) {
     if (!j.is_object()) {
-        ctx.Error("expected an axis object, got " + j.dump());
+        ExpectedError(ctx, "an axis object", j);
         return false;
     }
     FreeLookAxis a = out;

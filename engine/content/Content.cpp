@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
+#include "engine/core/JsonValue.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
@@ -97,7 +99,8 @@ bool ParseProject(const Json& j, const std::string& file, ProjectSettings& p, st
                 }
                 int a = layerIndex(pair[0].get<std::string>()), b = layerIndex(pair[1].get<std::string>());
                 if (a < 0 || b < 0) {
-                    Problem(problems, file + ": unknown layer in ignored pair " + pair.dump());
+                    Problem(problems, file + ": unknown layer in ignored pair [\"" + pair[0].get<std::string>() + "\", \"" +
+                                          pair[1].get<std::string>() + "\"]");
                     continue;
                 }
                 p.collides[size_t(a)] &= ~(1u << b);
@@ -122,7 +125,7 @@ bool ParseProject(const Json& j, const std::string& file, ProjectSettings& p, st
                 };
                 auto num = [&](const char* key, float& out) {
                     if (auto f = a.find(key); f != a.end()) {
-                        if (f->is_number()) out = f->get<float>();
+                        if (std::optional<float> v = JsonValue::Float(*f)) out = *v;
                         else Problem(problems, file + ": axis " + s.name + "." + key + " must be a number");
                     }
                 };
@@ -158,7 +161,10 @@ bool ParseProject(const Json& j, const std::string& file, ProjectSettings& p, st
                 else target.emplace_back(e["name"].get<std::string>(), sceneFile);
             }
     }
-    if (auto it = j.find("targetFrameRate"); it != j.end() && it->is_number_integer()) p.targetFrameRate = it->get<int>();
+    if (auto it = j.find("targetFrameRate"); it != j.end()) {
+        if (std::optional<int> rate = JsonValue::Int(*it); rate && *rate >= 0) p.targetFrameRate = *rate;
+        else Problem(problems, file + ": \"targetFrameRate\" must be a whole number >= 0");
+    }
     return problems.size() == before;
 }
 } // namespace
@@ -216,7 +222,9 @@ bool Content::Load(const fs::path& root, std::vector<std::string>* problemsOut) 
         Assets::Add<PrefabData>(name, std::make_shared<const PrefabData>(PrefabData{name, path.string(), std::move(r.value)}));
     }
 
-    for (auto& [folder, loader] : s.kinds) {
+    for (auto& kind : s.kinds) {
+        const std::string& folder = kind.first;   // named, not bound: lambdas below capture them
+        const KindLoader& loader = kind.second;
         auto load = [&](const std::string& name, const Json& value, const std::string& file) {
             if (!Resources::IsSafeName(name)) {
                 Problem(problems, file + ": bad resource name \"" + name + "\"");

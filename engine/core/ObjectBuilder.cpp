@@ -1,7 +1,9 @@
 #include "engine/core/ObjectBuilder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -14,21 +16,15 @@ constexpr int kMaxTemplateDepth = 16;
 constexpr const char* kIdPrefix = "#id:";
 
 bool ReadVec3(const Json& j, vec3& out) {
-    if (j.is_number()) {
-        out = vec3(j.get<float>());
+    if (std::optional<float> uniform = JsonValue::Float(j)) {
+        out = vec3(*uniform);
         return true;
     }
-    if (!j.is_array() || j.size() != 3) return false;
-    for (auto& e : j)
-        if (!e.is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-    return true;
+    return JsonValue::Floats(j, &out.x, 3);
 }
 bool ReadRotation(const Json& j, quat& out) {
-    if (j.is_array() && j.size() == 4) {
-        for (auto& e : j)
-            if (!e.is_number()) return false;
-        out = glm::normalize(quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
+    if (float v[4]; JsonValue::Floats(j, v, 4)) {
+        out = glm::normalize(quat(v[3], v[0], v[1], v[2]));
         return true;
     }
     vec3 e;
@@ -46,7 +42,9 @@ GameObject* ObjectBuilder::BuildObject(const Json& d, Transform* parent) {
 }
 
 GameObject* ObjectBuilder::BuildTemplate(const PrefabData& prefab, Transform* parent) {
+    expanding_.push_back(prefab.name);
     GameObject* root = Build(prefab.object, parent, ObjectRef(), prefab.file.empty() ? prefab.name : prefab.file, 0);
+    expanding_.pop_back();
     if (!root) return nullptr;
     // A bare template build resolves its own references relative to itself.
     for (auto& f : fixups_)
@@ -60,10 +58,12 @@ void ObjectBuilder::ApplyObjectFields(GameObject& o, const Json& d, const std::s
         else Error(where + ": \"tag\" must be a string");
     }
     if (auto it = d.find("layer"); it != d.end()) {
-        if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < Layers::kCount) o.layer_ = it->get<int>();
+        const std::optional<int> index = JsonValue::Int(*it);
+        if (index && *index >= 0 && *index < Layers::kCount) o.layer_ = *index;
         else if (it->is_string() && Layers::NameToLayer(it->get<std::string>()) >= 0)
             o.layer_ = Layers::NameToLayer(it->get<std::string>());
-        else Error(where + ": unknown layer " + it->dump());
+        else if (it->is_string()) Error(where + ": unknown layer \"" + it->get<std::string>() + "\"");
+        else Error(where + ": \"layer\" must be a layer name or index, not " + JsonValue::Kind(*it));
     }
     Transform& t = o.transform();
     if (auto it = d.find("position"); it != d.end()) {
@@ -149,6 +149,21 @@ GameObject* ObjectBuilder::Build(const Json& d, Transform* parent, ObjectRef con
         Error(file + ": an object description must be a JSON object");
         return nullptr;
     }
+    if (nesting_ >= kMaxNesting) {
+        Error(file + ": objects and templates nest deeper than " + std::to_string(kMaxNesting) + " levels");
+        return nullptr;
+    }
+    if (built_ >= kMaxObjects) {
+        if (built_ == kMaxObjects) Error(file + ": more than " + std::to_string(kMaxObjects) + " objects in one build");
+        built_ = kMaxObjects + 1;
+        return nullptr;
+    }
+    ++built_;
+    struct Nesting {
+        int& level;
+        explicit Nesting(int& l) : level(l) { ++level; }
+        ~Nesting() { --level; }
+    } nesting(nesting_);
     std::string name = d.contains("name") && d["name"].is_string() ? d["name"].get<std::string>() : "";
     std::string where = file + ": " + (parent ? parent->gameObject().Path() + "/" : "") + (name.empty() ? "(unnamed)" : name);
 
@@ -159,8 +174,13 @@ GameObject* ObjectBuilder::Build(const Json& d, Transform* parent, ObjectRef con
             return nullptr;
         }
         std::string templateName = tIt->get<std::string>();
+        // A template inside itself would fan out without end (two such children double each level).
+        if (std::find(expanding_.begin(), expanding_.end(), templateName) != expanding_.end()) {
+            Error(where + ": template \"" + templateName + "\" contains itself");
+            return nullptr;
+        }
         if (depth >= kMaxTemplateDepth) {
-            Error(where + ": templates nest too deep (a template that contains itself?)");
+            Error(where + ": templates nest deeper than " + std::to_string(kMaxTemplateDepth) + " levels");
             return nullptr;
         }
         auto prefab = Assets::Find<PrefabData>(templateName);
@@ -170,7 +190,9 @@ GameObject* ObjectBuilder::Build(const Json& d, Transform* parent, ObjectRef con
         }
         // The template's own references resolve relative to this instance.
         size_t firstFixup = fixups_.size();
+        expanding_.push_back(templateName);
         o = Build(prefab->object, parent, ObjectRef(), prefab->file.empty() ? prefab->name : prefab->file, depth + 1);
+        expanding_.pop_back();
         if (!o) return nullptr;
         for (size_t i = firstFixup; i < fixups_.size(); ++i)
             if (fixups_[i].context.IsNull()) fixups_[i].context = o->Self();

@@ -25,8 +25,14 @@ class Transform;
 // References are {"ref": "Path/To/Object"}: inside a template relative to the template's root ("." is
 // the root), elsewhere from the scene's root objects. They are resolved by Resolve(), after every object
 // of the batch exists and before any hook runs. No hook runs here: the world awakens the result.
+//
+// Limits, since descriptions come from files: a template is never expanded inside itself, objects and
+// templates nest at most kMaxNesting deep, and one build makes at most kMaxObjects objects.
 class ObjectBuilder {
 public:
+    static constexpr int kMaxNesting = 64;
+    static constexpr int kMaxObjects = 100000;
+
     ObjectBuilder(World& world, Scene* scene, std::string file);
 
     GameObject* BuildObject(const Json& description, Transform* parent);  // nullptr on a fatal error
@@ -57,6 +63,9 @@ private:
     std::string file_;
     std::vector<Fixup> fixups_;
     std::vector<std::string> errors_;
+    std::vector<std::string> expanding_;   // templates being built, outermost first
+    int nesting_ = 0;
+    int built_ = 0;
 };
 
 } // namespace eng

@@ -12,6 +12,14 @@ void FieldReadContext::Error(const std::string& message) const {
     else Log::Error(where, ": ", message);
 }
 
+void ExpectedError(FieldReadContext& ctx, const char* expected, const Json& got) {
+    const bool numberOutOfRange = got.is_number() && (std::string_view(expected) == "int" ||
+                                                     std::string_view(expected) == "float" ||
+                                                     std::string_view(expected) == "enum");
+    if (numberOutOfRange) ctx.Error(std::string("expected ") + expected + ", got a number outside its range");
+    else ctx.Error(std::string("expected ") + expected + ", got " + JsonValue::Kind(got));
+}
+
 Json WriteObjectRef(ObjectRef ref, const FieldWriteContext& ctx) {
     if (ctx.writeRef) return ctx.writeRef(ref);
     GameObject* o = ref.Get();
@@ -19,43 +27,33 @@ Json WriteObjectRef(ObjectRef ref, const FieldWriteContext& ctx) {
     return Json{{"ref", o->Path()}};
 }
 
-namespace {
-bool ReadFloats(const Json& j, float* out, size_t n) {
-    if (!j.is_array() || j.size() != n) return false;
-    for (size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
-    return true;
-}
-} // namespace
 
 bool FieldCodec<vec2>::Read(const Json& j, vec2& out, FieldReadContext& ctx) {
-    if (ReadFloats(j, &out.x, 2)) return true;
-    ctx.Error("expected [x, y], got " + j.dump());
+    if (JsonValue::Floats(j, &out.x, 2)) return true;
+    ExpectedError(ctx, "[x, y]", j);
     return false;
 }
 bool FieldCodec<vec3>::Read(const Json& j, vec3& out, FieldReadContext& ctx) {
-    if (ReadFloats(j, &out.x, 3)) return true;
-    ctx.Error("expected [x, y, z], got " + j.dump());
+    if (JsonValue::Floats(j, &out.x, 3)) return true;
+    ExpectedError(ctx, "[x, y, z]", j);
     return false;
 }
 bool FieldCodec<vec4>::Read(const Json& j, vec4& out, FieldReadContext& ctx) {
-    if (ReadFloats(j, &out.x, 4)) return true;
-    ctx.Error("expected [x, y, z, w], got " + j.dump());
+    if (JsonValue::Floats(j, &out.x, 4)) return true;
+    ExpectedError(ctx, "[x, y, z, w]", j);
     return false;
 }
 bool FieldCodec<quat>::Read(const Json& j, quat& out, FieldReadContext& ctx) {
     float v[4];
-    if (ReadFloats(j, v, 3)) {
+    if (JsonValue::Floats(j, v, 3)) {
         out = math::FromEuler({v[0], v[1], v[2]});
         return true;
     }
-    if (ReadFloats(j, v, 4)) {
+    if (JsonValue::Floats(j, v, 4)) {
         out = glm::normalize(quat(v[3], v[0], v[1], v[2]));
         return true;
     }
-    ctx.Error("expected Euler degrees [x, y, z], got " + j.dump());
+    ExpectedError(ctx, "Euler degrees [x, y, z]", j);
     return false;
 }
 Json FieldCodec<quat>::Write(const quat& v, const FieldWriteContext&) {
@@ -65,18 +63,18 @@ Json FieldCodec<quat>::Write(const quat& v, const FieldWriteContext&) {
 bool FieldCodec<Color>::Read(const Json& j, Color& out, FieldReadContext& ctx) {
     if (j.is_string() && Color::FromHex(j.get<std::string>(), out)) return true;
     float v[4] = {1, 1, 1, 1};
-    if (ReadFloats(j, v, 3) || ReadFloats(j, v, 4)) {
+    if (JsonValue::Floats(j, v, 3) || JsonValue::Floats(j, v, 4)) {
         out = {v[0], v[1], v[2], v[3]};
         return true;
     }
-    ctx.Error("expected a colour \"#RRGGBB[AA]\" or [r, g, b, a], got " + j.dump());
+    ExpectedError(ctx, "a colour \"#RRGGBB[AA]\" or [r, g, b, a]", j);
     return false;
 }
 bool FieldCodec<ObjectRef>::Read(const Json& j, ObjectRef& out, FieldReadContext& ctx) {
     out = {};
     if (j.is_null()) return true;
     if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string()) {
-        ctx.Error("expected {\"ref\": path}, got " + j.dump());
+        ExpectedError(ctx, "{\"ref\": path}", j);
         return false;
     }
     ctx.deferRef(j["ref"].get<std::string>(), [&out](ObjectRef o) { out = o; });
@@ -89,7 +87,7 @@ bool FieldCodec<Prefab>::Read(const Json& j, Prefab& out, FieldReadContext& ctx)
     if (j.is_string()) name = j.get<std::string>();
     else if (j.is_object() && j.contains("template") && j["template"].is_string()) name = j["template"].get<std::string>();
     else {
-        ctx.Error("expected {\"template\": name}, got " + j.dump());
+        ExpectedError(ctx, "{\"template\": name}", j);
         return false;
     }
     out = Assets::Find<PrefabData>(name);

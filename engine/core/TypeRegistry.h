@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -16,8 +17,10 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
+#include "engine/core/JsonValue.h"
 #include "engine/core/Math.h"
 #include "engine/core/PrefabData.h"
+#include "engine/core/SafeNumber.h"
 
 namespace eng {
 
@@ -40,27 +43,34 @@ struct FieldWriteContext {
 
 Json WriteObjectRef(ObjectRef ref, const FieldWriteContext& ctx);
 
-// Value conversion per field type. Modules specialise this for their resource types.
+// Value conversion per field type. Modules specialise this for their resource types. Messages name
+// what was found by its kind, never by its text (a value of a damaged file may be huge).
 template <class T, class Enable = void> struct FieldCodec;
 
-#define ENG_SIMPLE_CODEC(Type, KindName, Check)                                                  \
+// "expected int, got a string"; a number of the right kind but outside the type's range says so.
+void ExpectedError(FieldReadContext& ctx, const char* expected, const Json& got);
+
+// Numbers are read only inside their C++ type's range: no narrowing conversion ever sees a value it
+// cannot hold.
+#define ENG_SIMPLE_CODEC(Type, KindName, Convert)                                                \
     template <> struct FieldCodec<Type> {                                                        \
         static constexpr const char* kKind = KindName;                                           \
         static bool Read(const Json& j, Type& out, FieldReadContext& ctx) {                      \
-            if (!(Check)) {                                                                      \
-                ctx.Error(std::string("expected ") + kKind + ", got " + j.dump());               \
+            std::optional<Type> value = Convert;                                                 \
+            if (!value) {                                                                        \
+                ExpectedError(ctx, kKind, j);                                                    \
                 return false;                                                                    \
             }                                                                                    \
-            out = j.get<Type>();                                                                 \
+            out = std::move(*value);                                                             \
             return true;                                                                         \
         }                                                                                        \
         static Json Write(const Type& v, const FieldWriteContext&) { return Json(v); }          \
     };
-ENG_SIMPLE_CODEC(bool, "bool", j.is_boolean())
-ENG_SIMPLE_CODEC(int, "int", j.is_number_integer())
-ENG_SIMPLE_CODEC(float, "float", j.is_number())
-ENG_SIMPLE_CODEC(double, "float", j.is_number())
-ENG_SIMPLE_CODEC(std::string, "string", j.is_string())
+ENG_SIMPLE_CODEC(bool, "bool", j.is_boolean() ? std::optional<bool>(j.get<bool>()) : std::nullopt)
+ENG_SIMPLE_CODEC(int, "int", JsonValue::Int(j))
+ENG_SIMPLE_CODEC(float, "float", JsonValue::Float(j))
+ENG_SIMPLE_CODEC(double, "float", JsonValue::Double(j))
+ENG_SIMPLE_CODEC(std::string, "string", j.is_string() ? std::optional<std::string>(j.get<std::string>()) : std::nullopt)
 #undef ENG_SIMPLE_CODEC
 
 template <> struct FieldCodec<vec2> {
@@ -106,7 +116,7 @@ template <class T> struct FieldCodec<Ref<T>> {
         out = {};
         if (j.is_null()) return true;
         if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string()) {
-            ctx.Error("expected {\"ref\": path}, got " + j.dump());
+            ExpectedError(ctx, "{\"ref\": path}", j);
             return false;
         }
         std::string path = j["ref"].get<std::string>();
@@ -133,8 +143,14 @@ struct EnumNames {
 template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr const char* kKind = "enum";
     static bool Read(const Json& j, E& out, FieldReadContext& ctx) {
-        if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
+        if (j.is_number()) {
+            // A number of the enum's underlying range (an enum of int reads the same ints as an int field).
+            std::optional<int> v = JsonValue::Int(j);
+            if (!v) {
+                ExpectedError(ctx, "enum", j);
+                return false;
+            }
+            out = static_cast<E>(*v);
             return true;
         }
         if (j.is_string()) {
@@ -145,7 +161,8 @@ template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                         return true;
                     }
         }
-        ctx.Error("unknown enum value " + j.dump());
+        if (j.is_string()) ctx.Error("unknown enum name");
+        else ExpectedError(ctx, "an enum name or number", j);
         return false;
     }
     static Json Write(const E& v, const FieldWriteContext&) {
@@ -160,7 +177,7 @@ template <class T> struct FieldCodec<std::vector<T>> {
     static constexpr const char* kKind = "list";
     static bool Read(const Json& j, std::vector<T>& out, FieldReadContext& ctx) {
         if (!j.is_array()) {
-            ctx.Error("expected a list, got " + j.dump());
+            ExpectedError(ctx, "a list", j);
             return false;
         }
         out.clear();
@@ -222,7 +239,7 @@ template <class A> std::decay_t<A> ArgAs(const MethodArg& a) {
         if (auto* i = std::get_if<int>(&a)) return float(*i);
     }
     if constexpr (std::is_same_v<D, int>) {
-        if (auto* f = std::get_if<float>(&a)) return int(*f);
+        if (auto* f = std::get_if<float>(&a)) return safe::ToInt<int>(*f);
     }
     if (auto* v = std::get_if<D>(&a)) return *v;
     return D{};

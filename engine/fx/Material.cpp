@@ -91,7 +91,7 @@ bool FieldCodec<std::shared_ptr<Material>>::Read(const Json& j, std::shared_ptr<
         return true;
     }
     if (!j.is_string()) {
-        ctx.Error("expected a material name, got " + j.dump());
+        ExpectedError(ctx, "a material name", j);
         return false;
     }
     out = Material::Instance(j.get<std::string>());

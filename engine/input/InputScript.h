@@ -14,12 +14,16 @@
 //     {"joystick": "JoyLeft", "x": 0, "y": 1} held until the next entry for it
 //     {"axis": "Horizontal", "value": 1}      fixed axis value; "value": null gives the axis back
 //     {"click": "Canvas/Panel/Play"}          a click on that interface object (the UI module takes it)
-// Entries due in the same frame are fed in file order. A malformed script is refused whole, with the
-// entry's index in the message.
+// Entries due in the same frame are fed in file order. A malformed script is refused whole: an unknown
+// entry key, an unknown key name, two actions in one entry or a number out of range is an error naming
+// the entry's index (and, for a file, its line and column). Feeding walks the entries sorted by when they
+// are due, so a long script costs nothing per frame for the entries still ahead.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -42,6 +46,9 @@ public:
     [[nodiscard]] static std::optional<InputScript> Load(const std::filesystem::path& file);
     [[nodiscard]] static std::optional<InputScript> Parse(const nlohmann::ordered_json& script, const std::string& source,
                                                           std::string& error);
+    // The text of a script file: errors carry "source:line:column: ".
+    [[nodiscard]] static std::optional<InputScript> ParseText(std::string_view text, const std::string& source,
+                                                              std::string& error);
 
     // Feeds the module from its next input phase on; a second Attach moves the feed.
     void Attach(Input& input);
@@ -53,6 +60,11 @@ public:
 private:
     struct Entry;
     struct State;
+    // One entry, or the reason it is refused.
+    static std::optional<std::string> ReadEntry(const nlohmann::ordered_json& j, Entry& e);
+    // where (when given) turns an entry index into "line:column:".
+    static std::optional<InputScript> ParseList(const nlohmann::ordered_json& script, const std::string& source,
+                                                std::string& error, const std::function<std::string(size_t)>& where);
     std::shared_ptr<State> state_;
     Subscription feed_;
 };

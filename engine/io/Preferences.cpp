@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/core/JsonValue.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
@@ -17,14 +18,10 @@
 
 namespace eng {
 namespace {
-using Json = nlohmann::ordered_json;
 
 constexpr const char* kIntTag = "int";
 constexpr const char* kFloatTag = "float";
 constexpr const char* kStringTag = "string";
-constexpr const char* kNaN = "NaN";
-constexpr const char* kInfinity = "Infinity";
-constexpr const char* kMinusInfinity = "-Infinity";
 
 // The JSON writer throws on anything that is not UTF-8, which would lose the whole save; so the
 // setters refuse such text up front. Same rules as the writer: no overlongs, surrogates or > U+10FFFF.
@@ -55,36 +52,54 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-std::optional<int32_t> DecodeInt(const Json& number) {
-    if (number.is_number_unsigned()) {
-        auto v = number.get<uint64_t>();
-        if (v <= uint64_t(std::numeric_limits<int32_t>::max())) return int32_t(v);
-    } else if (number.is_number_integer()) {
-        auto v = number.get<int64_t>();
-        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) return int32_t(v);
+constexpr int kLoggedBadEntries = 10;   // then one line with the count
+constexpr size_t kLoggedKeyLength = 80;
+
+// A key as a message shows it: keys are names, but one read from a damaged file may be any length.
+std::string KeyForLog(std::string_view key) {
+    if (key.size() <= kLoggedKeyLength) return std::string(key);
+    size_t cut = kLoggedKeyLength;
+    while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0) == 0x80) --cut;   // whole characters
+    return std::string(key.substr(0, cut)) + "...";
+}
+
+// One stored entry, or the reason it cannot be used (never quoting the value).
+template <class Value> std::optional<Value> DecodeEntry(const Json& entry, std::string& reason) {
+    if (!entry.is_object()) {
+        reason = std::string("is ") + JsonValue::Kind(entry) + ", not {\"int\"|\"float\"|\"string\": value}";
+        return std::nullopt;
     }
+    if (entry.size() != 1) {
+        reason = "must hold exactly one of \"int\", \"float\", \"string\"";
+        return std::nullopt;
+    }
+    const auto only = entry.begin();
+    const std::string& tag = only.key();
+    const Json& inner = only.value();
+    if (tag == kIntTag) {
+        if (std::optional<int32_t> i = JsonValue::Int(inner)) return Value(*i);
+        reason = inner.is_number_integer() || inner.is_number_unsigned()
+                     ? "holds a whole number outside the range of int"
+                     : std::string("\"int\" holds ") + JsonValue::Kind(inner) + ", not a whole number";
+        return std::nullopt;
+    }
+    if (tag == kFloatTag) {
+        if (std::optional<float> f = JsonValue::Float(inner)) return Value(*f);
+        reason = inner.is_number() ? "holds a number outside the range of float"
+                 : inner.is_string() ? "holds a float that is not a finite number"
+                                     : std::string("\"float\" holds ") + JsonValue::Kind(inner) + ", not a number";
+        return std::nullopt;
+    }
+    if (tag == kStringTag) {
+        if (inner.is_string()) return Value(inner.get<std::string>());
+        reason = std::string("\"string\" holds ") + JsonValue::Kind(inner);
+        return std::nullopt;
+    }
+    reason = "has an unknown type tag";
     return std::nullopt;
 }
 
-std::optional<float> DecodeFloat(const Json& number) {
-    if (number.is_string()) {
-        const auto& text = number.get_ref<const std::string&>();
-        if (text == kNaN) return std::numeric_limits<float>::quiet_NaN();
-        if (text == kInfinity) return std::numeric_limits<float>::infinity();
-        if (text == kMinusInfinity) return -std::numeric_limits<float>::infinity();
-        return std::nullopt;
-    }
-    if (!number.is_number()) return std::nullopt;
-    const auto v = number.get<double>();
-    // Shortest float text may land a hair above the largest float as a double; it still rounds to it.
-    const float f = float(v);
-    if (!std::isfinite(f)) return std::nullopt;
-    return f;
-}
-
 Json EncodeFloat(float value) {
-    if (std::isnan(value)) return kNaN;
-    if (std::isinf(value)) return value > 0 ? kInfinity : kMinusInfinity;
     // The shortest text that reads back to this float ("0.8", not 0.800000011920929): as a double it
     // still rounds to the same float, so the round trip stays exact.
     char text[32];
@@ -152,11 +167,17 @@ bool Preferences::HasKey(std::string_view key) const {
 }
 
 void Preferences::SetInt(std::string_view key, int32_t value) { Put(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Put(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("Preferences: refused a float for key '", KeyForLog(key), "' that is not a finite number");
+        return;
+    }
+    Put(key, value);
+}
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
     if (!IsUtf8(value)) {
-        Log::Error("Preferences: refused a string for key '", key, "' that is not UTF-8");
+        Log::Error("Preferences: refused a string for key '", KeyForLog(key), "' that is not UTF-8");
         return;
     }
     Put(key, std::string(value));
@@ -196,6 +217,30 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
     std::lock_guard lock(mutex);
+    if (holds > 0) {
+        saveWanted = true;
+        return true;
+    }
+    return SaveLocked();
+}
+
+void Preferences::HoldSaves() {
+    std::lock_guard lock(mutex);
+    ++holds;
+}
+
+bool Preferences::ReleaseSaves() {
+    std::lock_guard lock(mutex);
+    if (holds == 0) {
+        Log::Error("Preferences: ReleaseSaves without HoldSaves");
+        return false;
+    }
+    if (--holds > 0 || !saveWanted) return true;
+    saveWanted = false;
+    return SaveLocked();
+}
+
+bool Preferences::SaveLocked() {
     lastSaveOk = false;
     if (file.empty()) {
         Log::Error("Preferences: no file to save to");
@@ -205,6 +250,23 @@ bool Preferences::Save() {
         Log::Error("Preferences: not saving over the unreadable ", file.string(), " until it can be kept aside");
         return false;
     }
+    if (!rejected.empty() && !KeepRejectedLocked()) {
+        Log::Error("Preferences: not saving over ", file.string(), " until its unusable entries can be kept aside");
+        return false;
+    }
+    std::optional<std::string> text = EncodeLocked();
+    if (!text) return false;
+    if (!AtomicFile::Write(file, *text)) return false;
+    dirty = false;
+    lastSaveOk = true;
+    return true;
+}
+
+struct Preferences::Parsed {
+    JsonFile::Result result;
+};
+
+std::optional<std::string> Preferences::EncodeLocked() const {
     std::string text = "{";
     try {
         const char* separator = "\n";
@@ -219,13 +281,21 @@ bool Preferences::Save() {
         }
     } catch (const nlohmann::json::exception& error) {   // setters keep this out; a last guard
         Log::Error("Preferences: cannot encode ", file.string(), ": ", error.what());
-        return false;
+        return std::nullopt;
     }
     text += values.empty() ? "}\n" : "\n}\n";
-    if (!AtomicFile::Write(file, text)) return false;
-    dirty = false;
-    lastSaveOk = true;
-    return true;
+    return text;
+}
+
+std::string Preferences::Text() const {
+    std::lock_guard lock(mutex);
+    return EncodeLocked().value_or(std::string());
+}
+
+Preferences::LoadOutcome Preferences::LoadText(std::string_view text, std::string_view source) {
+    std::lock_guard lock(mutex);
+    Parsed parsed{JsonFile::Parse(text, source)};
+    return DecodeLocked(parsed, std::string(source));
 }
 
 Preferences::LoadOutcome Preferences::Load() {
@@ -234,48 +304,64 @@ Preferences::LoadOutcome Preferences::Load() {
 }
 
 Preferences::LoadOutcome Preferences::LoadLocked() {
-    values.clear();
-    dirty = false;
-    badFileInPlace = false;
     JsonFile::Result read = JsonFile::Load(file);
     if (read.status == JsonFile::Status::Missing) {
+        values.clear();
+        dirty = false;
+        badFileInPlace = false;
+        rejected.clear();
         Log::Info("Preferences: no ", file.string(), " yet, starting empty");
         return lastLoad = LoadOutcome::Missing;
     }
+    Parsed parsed{std::move(read)};
+    return DecodeLocked(parsed, file.string());
+}
 
+Preferences::LoadOutcome Preferences::DecodeLocked(Parsed& parsed, const std::string& source) {
+    JsonFile::Result& read = parsed.result;
+    values.clear();
+    dirty = false;
+    badFileInPlace = false;
+    rejected.clear();
     std::string problem = read.error;
-    std::map<std::string, Value, std::less<>> loaded;
-    if (read.Ok() && !read.value.is_object()) problem = file.string() + ": the top level is not an object";
-    if (read.Ok() && problem.empty()) {
-        for (const auto& [key, entry] : read.value.items()) {
-            std::optional<Value> value;
-            if (entry.is_object() && entry.size() == 1) {
-                const auto only = entry.begin();
-                const std::string& tag = only.key();
-                const Json& inner = only.value();
-                if (tag == kIntTag) {
-                    if (auto i = DecodeInt(inner)) value = *i;
-                } else if (tag == kFloatTag) {
-                    if (auto f = DecodeFloat(inner)) value = *f;
-                } else if (tag == kStringTag && inner.is_string()) {
-                    value = inner.get<std::string>();
-                }
-            }
-            if (!value) {
-                problem = file.string() + ": key '" + key + "' is not {\"int\"|\"float\"|\"string\": value}";
-                break;
-            }
-            loaded.insert_or_assign(key, std::move(*value));
-        }
-    }
+    if (read.Ok() && !read.value.is_object())
+        problem = source + ": the top level is " + JsonValue::Kind(read.value) + ", not an object";
     if (!problem.empty()) {
         Log::Warning("Preferences: ", problem, "; the game starts from default preferences");
-        badFileInPlace = true;
-        KeepBadFileAsideLocked();
+        if (!file.empty()) {
+            badFileInPlace = true;
+            KeepBadFileAsideLocked();
+        }
         return lastLoad = LoadOutcome::Corrupt;
     }
-    values = std::move(loaded);
-    return lastLoad = LoadOutcome::Loaded;
+
+    // One bad entry costs only itself: the rest of the player's store loads.
+    Json bad = Json::object();
+    int badCount = 0;
+    for (auto& [key, entry] : read.value.items()) {
+        std::string reason;
+        if (std::optional<Value> value = DecodeEntry<Value>(entry, reason)) {
+            values.insert_or_assign(values.end(), key, std::move(*value));   // the file is sorted: a hint at the end
+            continue;
+        }
+        if (++badCount <= kLoggedBadEntries)
+            Log::Warning("Preferences: ", source, ": key '", KeyForLog(key), "' ", reason,
+                         "; it reads as its default");
+        static_cast<Json::object_t::Container&>(bad.get_ref<Json::object_t&>()).emplace_back(key, std::move(entry));
+    }
+    if (badCount == 0) return lastLoad = LoadOutcome::Loaded;
+    if (badCount > kLoggedBadEntries)
+        Log::Warning("Preferences: ", source, ": ", badCount - kLoggedBadEntries, " more unusable entries");
+    if (!file.empty()) {
+        rejected = bad.dump(4, ' ', false, Json::error_handler_t::replace) + "\n";
+        KeepRejectedLocked();
+    }
+    return lastLoad = LoadOutcome::Repaired;
+}
+
+bool Preferences::KeepRejectedLocked() {
+    if (AtomicFile::KeepAsideBytes(file, rejected)) rejected.clear();
+    return rejected.empty();
 }
 
 bool Preferences::KeepBadFileAsideLocked() {

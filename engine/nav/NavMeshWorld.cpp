@@ -13,6 +13,7 @@
 #include <Recast.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeNumber.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -107,10 +108,11 @@ struct NavMeshWorld::Impl {
         cfg.cs = st.cellSize;
         cfg.ch = st.cellHeight;
         cfg.walkableSlopeAngle = st.agentSlope;
-        cfg.walkableHeight = int(std::ceil(st.agentHeight / cfg.ch));
-        cfg.walkableClimb = int(std::floor(st.agentClimb / cfg.ch));
-        cfg.walkableRadius = int(std::ceil(st.agentRadius / cfg.cs));
-        cfg.maxEdgeLen = int(12.f / cfg.cs);
+        // Sizes from content may be anything; in voxels they are clamped, never cast out of range.
+        cfg.walkableHeight = safe::ToInt<int>(std::ceil(st.agentHeight / cfg.ch));
+        cfg.walkableClimb = std::max(0, safe::ToInt<int>(std::floor(st.agentClimb / cfg.ch)));
+        cfg.walkableRadius = safe::ToInt<int>(std::ceil(st.agentRadius / cfg.cs));
+        cfg.maxEdgeLen = safe::ToInt<int>(12.f / cfg.cs);
         cfg.maxSimplificationError = 1.3f;
         cfg.minRegionArea = 8 * 8;
         cfg.mergeRegionArea = 20 * 20;
@@ -119,6 +121,13 @@ struct NavMeshWorld::Impl {
         cfg.detailSampleMaxError = cfg.ch;
         rcCalcBounds(v, nv, cfg.bmin, cfg.bmax);
         cfg.bmax[1] += st.agentHeight;
+        // The library casts the grid size to int: check it in double first.
+        const double cellsX = (double(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs, cellsZ = (double(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs;
+        if (!std::isfinite(cellsX) || !std::isfinite(cellsZ) || !std::isfinite(double(cfg.bmax[1]) - cfg.bmin[1]) ||
+            cellsX * cellsZ > 4000.0 * 4000.0) {
+            Log::Error("NavMesh build: the level is too large for its cell size; raise the cell size");
+            return false;
+        }
         rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
         if (cfg.width <= 0 || cfg.height <= 0 || int64_t(cfg.width) * cfg.height > 4000ll * 4000ll) {
             Log::Error("NavMesh build: the level is ", cfg.width, " x ", cfg.height, " cells; raise the cell size");

@@ -74,7 +74,7 @@ void AnalyticsService::LogEvent(std::string_view name, AnalyticsParams params) {
     Json line = Json::object();
     line["event"] = std::string(name);
     Json p = Json::object();
-    for (auto& [key, value] : params) std::visit([&p, &key](const auto& v) { p[key] = v; }, value);
+    for (auto& param : params) std::visit([&p, &param](const auto& v) { p[param.first] = v; }, param.second);
     line["params"] = std::move(p);
     std::lock_guard lock(mutex_);
     events_.push_back({std::string(name), std::move(params)});

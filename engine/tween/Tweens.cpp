@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeNumber.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenRecord.h"
@@ -17,12 +18,16 @@ namespace eng {
 
 namespace {
 template <class T> T Lerp(const T& a, const T& b, float t) { return a + (b - a) * t; }
-template <> int Lerp(const int& a, const int& b, float t) { return int(std::lround(float(a) + float(b - a) * t)); }
+// In double: the distance between two ints may not fit an int (a count from INT_MIN up).
+template <> int Lerp(const int& a, const int& b, float t) {
+    return safe::ToInt<int>(std::round(double(a) + (double(b) - double(a)) * double(t)));
+}
 template <> Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 template <class T> T Add(const T& a, const T& b) { return a + b; }
 template <> Color Add(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+template <> int Add(const int& a, const int& b) { return safe::Add(a, b); }
 
 template <class F> void Call(const F& f) {
     if (!f) return;
@@ -277,7 +282,7 @@ void Tweens::Goto(TweenRecord& r, float position) {
     int loop = 0;
     float local = r.duration;
     if (r.duration > 0.f) {
-        loop = int(std::floor(position / r.duration));
+        loop = safe::ToInt<int>(std::floor(position / r.duration));
         local = position - float(loop) * r.duration;
         // Exactly on a loop boundary the loop just finished shows its end; the next one starts after it.
         if ((r.loops >= 0 && loop >= r.loops) || (loop > 0 && local <= 0.f)) {
@@ -347,7 +352,7 @@ void Tweens::Complete(TweenRecord& r) {
         Goto(r, r.position);
     } else {
         // Forever: the end of the loop it is in (the start again for a yoyo on its way back).
-        int loop = r.duration > 0.f ? int(std::floor(r.position / r.duration)) : 0;
+        int loop = r.duration > 0.f ? safe::ToInt<int>(std::floor(r.position / r.duration)) : 0;
         bool backward = r.loopType == LoopType::Yoyo && (loop % 2) == 1;
         r.position = float(loop) * r.duration + r.duration;
         if (r.isSequence) GotoSequence(r, loop, backward ? 0.f : r.duration);

@@ -35,7 +35,7 @@ bool PersistentCall::Invoke(const MethodArg& eventValue) const {
 
 bool FieldCodec<PersistentCall>::Read(const Json& j, PersistentCall& out, FieldReadContext& ctx) {
     if (!j.is_object() || !j.contains("method") || !j["method"].is_string()) {
-        ctx.Error("expected {\"target\": {\"ref\": path}, \"method\": name, \"arg\": value}, got " + j.dump());
+        ExpectedError(ctx, "{\"target\": {\"ref\": path}, \"method\": name, \"arg\": value}", j);
         return false;
     }
     out.method = j["method"].get<std::string>();
@@ -50,14 +50,14 @@ bool FieldCodec<PersistentCall>::Read(const Json& j, PersistentCall& out, FieldR
             out.arg = ObjectRef();
             ctx.deferRef(a["ref"].get<std::string>(), [&out](ObjectRef o) { out.arg = o; });
         } else if (!a.is_null()) {
-            ctx.Error("\"arg\" must be an int, float, bool, string or {\"ref\": path}, got " + a.dump());
+            ctx.Error(std::string("\"arg\" must be an int, float, bool, string or {\"ref\": path}, got ") + JsonValue::Kind(a));
             return false;
         }
     }
     out.target = {};
     const Json target = j.contains("target") ? j["target"] : Json();
     if (!target.is_object() || !target.contains("ref") || !target["ref"].is_string()) {
-        ctx.Error("a call needs \"target\": {\"ref\": path}, got " + target.dump());
+        ctx.Error(std::string("a call needs \"target\": {\"ref\": path}, got ") + JsonValue::Kind(target));
         return false;
     }
     // Checked once the target exists, so the content checker names a misspelt method.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Assets.h"
+#include "engine/core/JsonValue.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -21,14 +22,14 @@ bool ReadNumbers(const Json& j, float* out, size_t n) {
 
 bool Sprite::FromJson(const std::string& name, const Json& value, Sprite& out, std::string& error) {
     if (!value.is_object()) {
-        error = "a sprite is an object, got " + value.dump();
+        error = std::string("a sprite is an object, got ") + JsonValue::Kind(value);
         return false;
     }
     Sprite s;
     s.name = name;
     if (auto it = value.find("color"); it != value.end()) {
         if (!it->is_string() || !Color::FromHex(it->get<std::string>(), s.color)) {
-            error = "\"color\" must be \"#RRGGBB[AA]\", got " + it->dump();
+            error = "\"color\" must be \"#RRGGBB[AA]\"";
             return false;
         }
     }
@@ -38,7 +39,7 @@ bool Sprite::FromJson(const std::string& name, const Json& value, Sprite& out, s
         else if (shape == "circle") s.shape = SpriteShape::Circle;
         else if (shape == "roundrect") s.shape = SpriteShape::RoundRect;
         else {
-            error = "\"shape\" must be rect, circle or roundrect, got " + it->dump();
+            error = "\"shape\" must be rect, circle or roundrect";
             return false;
         }
     }
@@ -51,13 +52,13 @@ bool Sprite::FromJson(const std::string& name, const Json& value, Sprite& out, s
     }
     if (auto it = value.find("size"); it != value.end()) {
         if (!ReadNumbers(*it, &s.size.x, 2) || s.size.x < 0.f || s.size.y < 0.f) {
-            error = "\"size\" must be [width, height] >= 0, got " + it->dump();
+            error = "\"size\" must be [width, height] >= 0";
             return false;
         }
     }
     if (auto it = value.find("border"); it != value.end()) {
         if (!ReadNumbers(*it, &s.border.x, 4)) {
-            error = "\"border\" must be [left, bottom, right, top], got " + it->dump();
+            error = "\"border\" must be [left, bottom, right, top]";
             return false;
         }
     }

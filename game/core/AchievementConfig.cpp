@@ -1,6 +1,7 @@
 #include "game/core/AchievementConfig.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/JsonValue.h"
 
 bool AchievementConfig::FromJson(const std::string& id, const eng::Json& value, AchievementConfig& out,
                                  std::string& error) {
@@ -9,7 +10,7 @@ bool AchievementConfig::FromJson(const std::string& id, const eng::Json& value, 
         return false;
     }
     if (!value.is_object()) {
-        error = "expected an object, got " + value.dump();
+        error = std::string("expected an object, got ") + eng::JsonValue::Kind(value);
         return false;
     }
     AchievementConfig c;
@@ -31,7 +32,7 @@ bool AchievementConfig::FromJson(const std::string& id, const eng::Json& value, 
     ctx.errors = &errors;
     if (!eng::FieldCodec<AchievementType>::Read(*t, c.type, ctx) || int(c.type) < 0 ||
         int(c.type) >= kAchievementTypeCount) {
-        error = "unknown achievement type " + t->dump();
+        error = "unknown achievement type";
         return false;
     }
     auto s = value.find("stages");
@@ -42,11 +43,13 @@ bool AchievementConfig::FromJson(const std::string& id, const eng::Json& value, 
     for (const auto& stage : *s) {
         auto r = stage.is_object() ? stage.find("requiredValue") : stage.end();
         auto g = stage.is_object() ? stage.find("rewardGold") : stage.end();
-        if (r == stage.end() || g == stage.end() || !r->is_number_integer() || !g->is_number_integer()) {
-            error = "a stage needs integer \"requiredValue\" and \"rewardGold\", got " + stage.dump();
+        const std::optional<int> required = r == stage.end() ? std::nullopt : eng::JsonValue::Int(*r);
+        const std::optional<int> gold = g == stage.end() ? std::nullopt : eng::JsonValue::Int(*g);
+        if (!required || !gold) {
+            error = "a stage needs whole numbers \"requiredValue\" and \"rewardGold\" in the int range";
             return false;
         }
-        c.stages.push_back({r->get<int>(), g->get<int>()});
+        c.stages.push_back({*required, *gold});
     }
     out = std::move(c);
     return true;
@@ -56,7 +59,7 @@ bool eng::FieldCodec<AchievementConfig>::Read(const Json& j, AchievementConfig& 
     if (j.is_string()) {
         auto asset = Assets::Find<AchievementConfig>(j.get<std::string>());
         if (!asset) {
-            ctx.Error("no achievement named " + j.dump());
+            ctx.Error("no achievement named \"" + j.get<std::string>() + "\"");
             return false;
         }
         out = *asset;

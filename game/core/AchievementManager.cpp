@@ -1,6 +1,7 @@
 #include "game/core/AchievementManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeNumber.h"
 #include "engine/core/World.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
@@ -8,6 +9,7 @@
 #include "engine/io/Preferences.h"
 #include "game/core/AchievementSaveData.h"
 #include "game/core/CoinController.h"
+#include "game/core/LinkedSave.h"
 
 eng::Ref<AchievementManager> AchievementManager::Instance;
 eng::Event<> AchievementManager::OnAchievementUpdated;
@@ -24,9 +26,23 @@ void AchievementManager::OnCreate() {
 }
 
 AchievementData* AchievementManager::Find(std::string_view id) {
-    for (auto& d : dataDict)
-        if (d.id == id) return &d;
+    auto it = indexById.find(std::string(id));
+    return it == indexById.end() ? nullptr : &dataDict[it->second];
+}
+
+const AchievementConfig* AchievementManager::FindConfig(std::string_view id) const {
+    for (const auto& c : configs)
+        if (c.id == id) return &c;
     return nullptr;
+}
+
+void AchievementManager::Insert(AchievementData record) {
+    if (AchievementData* existing = Find(record.id)) {
+        *existing = std::move(record);
+        return;
+    }
+    indexById.emplace(record.id, dataDict.size());
+    dataDict.push_back(std::move(record));
 }
 
 const AchievementData* AchievementManager::Find(std::string_view id) const {
@@ -37,19 +53,14 @@ void AchievementManager::AddProgress(AchievementType type, int amount) {
     for (const auto& c : configs) {
         if (c.type != type) continue;
         AchievementData* d = Find(c.id);
-        if (d && d->currentStage < int(c.stages.size())) d->currentProgress += amount;
+        if (d && d->currentStage < int(c.stages.size())) d->currentProgress = eng::safe::Add(d->currentProgress, amount);
     }
     OnAchievementUpdated.Raise();
     Save();
 }
 
 void AchievementManager::Claim(std::string id) {
-    const AchievementConfig* config = nullptr;
-    for (const auto& c : configs)
-        if (c.id == id) {
-            config = &c;
-            break;
-        }
+    const AchievementConfig* config = FindConfig(id);
     AchievementData* d = config ? Find(id) : nullptr;
     if (!d || d->currentStage < 0 || d->currentStage >= int(config->stages.size())) return;
     const AchievementStage& stage = config->stages[size_t(d->currentStage)];
@@ -58,13 +69,14 @@ void AchievementManager::Claim(std::string id) {
         eng::Log::Warning("Achievement ", id, " cannot be claimed: no coin wallet");
         return;
     }
-    d->currentStage += 1;
-    d->isClaimed = d->currentStage >= int(config->stages.size());
-    // The claim rides along with the coin flush; the file follows.
-    StageInPreferences();
-    CoinController::Instance->AddCoin(stage.rewardGold);
-    OnAchievementUpdated.Raise();
-    Save();
+    const int reward = stage.rewardGold;
+    LinkedSave::Run([&] {
+        d->currentStage += 1;
+        d->isClaimed = d->currentStage >= int(config->stages.size());
+        CoinController::Instance->AddCoin(reward);
+        OnAchievementUpdated.Raise();
+        Save();
+    });
 }
 
 std::optional<AchievementData> AchievementManager::GetData(std::string_view id) const {
@@ -109,14 +121,13 @@ void AchievementManager::Load() {
     if (result.status != eng::JsonFile::Status::Missing) {
         std::string error = result.error;
         std::optional<AchievementSaveData> data;
-        if (result.Ok()) data = AchievementSaveData::FromJson(result.value, error);
+        if (result.Ok()) data = AchievementSaveData::FromJson(result.value, path, error);
         if (data) {
             dataDict.clear();
-            for (auto& r : data->achievements) {
-                if (AchievementData* existing = Find(r.id)) *existing = r;   // a later record replaces
-                else dataDict.push_back(r);
-            }
+            indexById.clear();
+            for (auto& r : data->achievements) Insert(std::move(r));   // a later record replaces
             badFileInPlace = false;
+            loadedFromFile = true;
         } else {
             eng::Log::Error("Achievement file ", path, " cannot be read (", error,
                             "); it is kept aside and progress starts from zero");
@@ -132,7 +143,7 @@ bool AchievementManager::AdoptStagedRecords() {
     auto parsed = eng::JsonFile::Parse(prefs.GetString(kPendingKey), kPendingKey);
     std::string error = parsed.error;
     std::optional<AchievementSaveData> data;
-    if (parsed.Ok()) data = AchievementSaveData::FromJson(parsed.value, error);
+    if (parsed.Ok()) data = AchievementSaveData::FromJson(parsed.value, kPendingKey, error);
     if (!data) {
         eng::Log::Warning("Dropping staged achievement progress (", error, ")");
         prefs.DeleteKey(kPendingKey);
@@ -140,26 +151,32 @@ bool AchievementManager::AdoptStagedRecords() {
         return false;
     }
     eng::Log::Info("Achievement progress staged before an interrupted save is restored");
-    dataDict = std::move(data->achievements);
+    dataDict.clear();
+    indexById.clear();
+    for (auto& r : data->achievements) Insert(std::move(r));
+    loadedFromFile = true;
     Save();
     return true;
 }
 
 void AchievementManager::Init() {
     for (const auto& c : configs)
-        if (!Find(c.id)) dataDict.push_back({c.id, 0, 0, false});
+        if (!Find(c.id)) Insert({c.id, 0, 0, false});
 }
 
 void AchievementManager::StageInPreferences() const {
     eng::Preferences::Shared().SetString(kPendingKey, AchievementSaveData{dataDict}.ToJson().dump());
 }
 
-void AchievementManager::HoldSaves() { holdSaves = true; }
+void AchievementManager::HoldSaves() {
+    holdSaves = true;
+    saveHeld = false;
+}
 
-void AchievementManager::CommitWithPreferences() {
+bool AchievementManager::StageHeldSave() {
     holdSaves = false;
+    if (!saveHeld) return false;
     saveHeld = false;
     StageInPreferences();
-    eng::Preferences::Shared().Save();
-    Save();
+    return true;
 }

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,11 +14,11 @@
 // The persistent achievement store: progress by type, claimed stage by stage for coins, kept in
 // achievement.json in the data folder.
 //
-// Crash safety: a claim pays coins into the preference store and the migration marks itself done there,
-// while the progress lives in its own file. So those two paths first stage a copy of the new records
-// under kPendingKey in the preferences, flush them together with the coins or the marker, and only then
-// write the file and drop the copy. A crash in between leaves the copy, and the next Load() adopts it:
-// nothing is paid or counted twice, nothing is lost.
+// Crash safety: a step that also changes the preference store (a claim pays coins there, the migration
+// marks itself done there) runs in a LinkedSave, which stages a copy of the new records under kPendingKey
+// in the preferences, flushes them with the rest of the step, then writes the file and drops the copy.
+// A kill in between leaves the copy, and the next Load() adopts it: nothing is paid or counted twice,
+// nothing is lost. Sums of progress saturate at the int limit.
 class AchievementManager final : public eng::Component {
 public:
     static eng::Ref<AchievementManager> Instance;
@@ -39,21 +40,28 @@ public:
     void Load();
     void Init();
 
-    // Batches reports (the migration): saves wait until CommitWithPreferences, which flushes the
-    // preferences (with whatever the caller wrote there) together with the staged records, then writes
-    // the file.
+    // LinkedSave's side: while held, Save only notes that it is wanted. StageHeldSave ends the hold and,
+    // when a save was wanted, stages the records in the preferences (not flushed) and returns true; the
+    // caller flushes the preferences and then calls Save.
     void HoldSaves();
-    void CommitWithPreferences();
+    bool StageHeldSave();
+
+    // The file existed and was read at Load (progress of an earlier run is in memory).
+    [[nodiscard]] bool LoadedFromFile() const { return loadedFromFile; }
 
 private:
     void OnCreate() override;
     AchievementData* Find(std::string_view id);
     [[nodiscard]] const AchievementData* Find(std::string_view id) const;
+    const AchievementConfig* FindConfig(std::string_view id) const;
+    void Insert(AchievementData record);   // replaces a record of the same id in place
     void StageInPreferences() const;
     bool AdoptStagedRecords();
 
-    std::vector<AchievementData> dataDict;   // insertion order is file order
+    std::vector<AchievementData> dataDict;                   // insertion order is file order
+    std::unordered_map<std::string, size_t> indexById;       // into dataDict: a file of many records loads in linear time
     bool holdSaves = false;
     bool saveHeld = false;
+    bool loadedFromFile = false;
     bool badFileInPlace = false;   // an unreadable file that could not be moved aside: never overwrite it
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeNumber.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
@@ -43,7 +44,7 @@ void CoinController::AddCoin(int amount) {
         eng::Log::Warning("AddCoin refused a negative amount (", amount, "); the balance stays ", currentCoin);
         return;
     }
-    currentCoin += amount;
+    currentCoin = eng::safe::Add(currentCoin, amount);   // a balance at the limit stays there
     SaveCoin();
     UpdateCoinText();
     if (isShowingCoin) return;
@@ -84,7 +85,14 @@ void CoinController::SetCoin(int value) {
     UpdateCoinText();
 }
 
-void CoinController::LoadCoin() { currentCoin = eng::Preferences::Shared().GetInt(CoinKey, 100); }
+void CoinController::LoadCoin() {
+    currentCoin = eng::Preferences::Shared().GetInt(CoinKey, 100);
+    if (currentCoin < 0) {
+        // No change the game makes goes below 0; a stored negative balance is damage, not debt.
+        eng::Log::Warning("Wallet: stored balance ", currentCoin, " is below 0; it reads as 0");
+        currentCoin = 0;
+    }
+}
 
 void CoinController::SaveCoin() {
     auto& prefs = eng::Preferences::Shared();
@@ -111,7 +119,10 @@ void CoinController::HideCoinText() {
 void CoinController::ShowShopPanel() {
     eng::GameObject* panel = ShopPanel.Get();
     if (!panel) return;
-    if (panel->ActiveSelf()) {
+    // A shop that is fading out counts as closed: "+" right after Close opens it again.
+    const TweenController* tweens = TweenController::Instance.Get();
+    const bool closing = tweens && tweens->IsFadingOut(ShopPanel);
+    if (panel->ActiveSelf() && !closing) {
         // The shop's controller belongs to the menus; it is reached by its registered method.
         if (eng::GameObject* ui = ShopPanelUI.Get()) {
             bool called = false;

@@ -20,7 +20,7 @@ std::string CoinTextTween::Format(int value) {
 void CoinTextTween::UpdateCoin(int newValue) {
     currentTween.Kill();
     const int start = currentValue;
-    const bool wantTicks = newValue - start > 50;
+    const bool wantTicks = int64_t(newValue) - int64_t(start) > 50;   // the difference may not fit an int
     eng::Ref<CoinTextTween> self = Self<CoinTextTween>();
     currentTween = world()
                        .GetModule<eng::Tweens>()

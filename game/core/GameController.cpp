@@ -6,7 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
+#include "engine/core/Log.h"
 #include "game/core/AchievementManager.h"
+#include "game/core/LinkedSave.h"
 
 eng::Ref<GameController> GameController::Instance;
 eng::Event<> GameController::OnChangeCharacter;
@@ -45,6 +47,15 @@ void GameController::SyncOldDataToAchievement() {
     if (prefs.HasKey(kMigratedKey)) return;
     AchievementManager* store = AchievementManager::Instance.Get();
     if (!store) return;   // runs again at the next creation
+    // The migration writes the achievement file; a file that exists means it ran before, even when the
+    // marker went with a preference file that had to be set aside. Counting again would count twice.
+    if (store->LoadedFromFile()) {
+        eng::Log::Warning("Profile: the migration marker was missing but achievement progress exists; "
+                          "old progress is not counted again");
+        prefs.SetInt(kMigratedKey, 1);
+        prefs.Save();
+        return;
+    }
 
     using T = AchievementType;
     struct Unlock {
@@ -64,31 +75,31 @@ void GameController::SyncOldDataToAchievement() {
     };
 
     // Counted in memory and committed once with the marker, so a crash midway cannot count twice.
-    store->HoldSaves();
-    for (const auto& u : unlocks)
-        if (prefs.HasKey(u.key))
-            for (T t : u.reports) store->AddProgress(t, 1);
-    for (const char* e : kEquipmentOrder) {
-        const std::string key = std::string("LEVEL_") + e;
-        if (prefs.HasKey(key) && prefs.GetInt(key) == 10) {
-            store->AddProgress(T::UpgradeMaxLevelAWeapon, 1);
-            store->AddProgress(T::UpgradeMaxLevelAllWeapons, 1);
+    LinkedSave::Run([&] {
+        for (const auto& u : unlocks)
+            if (prefs.HasKey(u.key))
+                for (T t : u.reports) store->AddProgress(t, 1);
+        for (const char* e : kEquipmentOrder) {
+            const std::string key = std::string("LEVEL_") + e;
+            if (prefs.HasKey(key) && prefs.GetInt(key) == 10) {
+                store->AddProgress(T::UpgradeMaxLevelAWeapon, 1);
+                store->AddProgress(T::UpgradeMaxLevelAllWeapons, 1);
+            }
         }
-    }
-    for (const auto& w : AllWheelChairNames)
-        if (prefs.HasKey("Unlocked_" + w)) store->AddProgress(T::UnlockAllWheelchair, 1);
-    for (const auto& s : AllSkinNames)
-        if (prefs.HasKey("Unlocked_" + s)) store->AddProgress(T::UnlockAllSkin, 1);
-    if (prefs.HasKey("Done Tutorial")) store->AddProgress(T::CompletedAllLevel, 1);
-    for (int n = 1; n <= 20; ++n)
-        if (prefs.HasKey("Done Level " + std::to_string(n))) store->AddProgress(T::CompletedAllLevel, 1);
-    if (prefs.HasKey("Done Level 21")) {
-        store->AddProgress(T::CompletedAllLevel, 1);
-        store->AddProgress(T::DefeatMadnessWheelchair, 1);
-        store->AddProgress(T::DefeatAllBoss, 1);
-    }
-    prefs.SetInt(kMigratedKey, 1);
-    store->CommitWithPreferences();
+        for (const auto& w : AllWheelChairNames)
+            if (prefs.HasKey("Unlocked_" + w)) store->AddProgress(T::UnlockAllWheelchair, 1);
+        for (const auto& s : AllSkinNames)
+            if (prefs.HasKey("Unlocked_" + s)) store->AddProgress(T::UnlockAllSkin, 1);
+        if (prefs.HasKey("Done Tutorial")) store->AddProgress(T::CompletedAllLevel, 1);
+        for (int n = 1; n <= 20; ++n)
+            if (prefs.HasKey("Done Level " + std::to_string(n))) store->AddProgress(T::CompletedAllLevel, 1);
+        if (prefs.HasKey("Done Level 21")) {
+            store->AddProgress(T::CompletedAllLevel, 1);
+            store->AddProgress(T::DefeatMadnessWheelchair, 1);
+            store->AddProgress(T::DefeatAllBoss, 1);
+        }
+        prefs.SetInt(kMigratedKey, 1);
+    });
 }
 
 void GameController::OnUpdate() {

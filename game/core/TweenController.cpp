@@ -1,5 +1,7 @@
 #include "game/core/TweenController.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -52,6 +54,7 @@ void TweenController::FadeToggle(eng::ObjectRef obj, bool show, float duration) 
     if (!group) group = o->AddComponent<eng::CanvasGroup>();
     auto& tweens = world().GetModule<eng::Tweens>();
     tweens.Kill(eng::TweenTarget(*group));
+    SetFadingOut(obj, !show);
     if (show) {
         o->SetActive(true);
         group->alpha = 0.f;
@@ -61,9 +64,20 @@ void TweenController::FadeToggle(eng::ObjectRef obj, bool show, float duration) 
     }
     group->alpha = 1.f;
     group->blocksRaycasts = false;   // touches pass at once, while the panel is still visible
-    tweens.Fade(*group, 0.f, duration).SetEase(eng::Ease::InQuad).SetUnscaled().OnComplete([obj] {
+    eng::Ref<TweenController> self = Self<TweenController>();
+    tweens.Fade(*group, 0.f, duration).SetEase(eng::Ease::InQuad).SetUnscaled().OnComplete([self, obj] {
         if (eng::GameObject* target = obj.Get()) target->SetActive(false);
+        if (TweenController* c = self.Get()) c->SetFadingOut(obj, false);
     });
+}
+
+bool TweenController::IsFadingOut(eng::ObjectRef obj) const {
+    return obj && std::find(fadingOut.begin(), fadingOut.end(), obj) != fadingOut.end();
+}
+
+void TweenController::SetFadingOut(eng::ObjectRef obj, bool fading) {
+    std::erase_if(fadingOut, [&](const eng::ObjectRef& o) { return !o || o == obj; });
+    if (fading) fadingOut.push_back(obj);
 }
 
 void TweenController::MoveIn(eng::Ref<eng::RectTransform> rect, float dx, float dy, float duration, float delay) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -17,6 +19,8 @@ public:
 
     void ScaleToggle(eng::ObjectRef obj, bool show, float duration, float delay);
     void FadeToggle(eng::ObjectRef obj, bool show, float duration);
+    // A FadeToggle hide of obj is running: the panel still shows but counts as closed.
+    [[nodiscard]] bool IsFadingOut(eng::ObjectRef obj) const;
 
     // slides (distances in canvas units, seconds)
     void MoveInFromTop(eng::Ref<eng::RectTransform> rect, float distance, float duration, float delay);
@@ -32,6 +36,9 @@ public:
 
 private:
     void OnCreate() override;
+    void SetFadingOut(eng::ObjectRef obj, bool fading);
+
+    std::vector<eng::ObjectRef> fadingOut;
     void MoveIn(eng::Ref<eng::RectTransform> rect, float dx, float dy, float duration, float delay);
     void MoveOut(eng::Ref<eng::RectTransform> rect, float dx, float dy, float duration);
 };

@@ -21,8 +21,9 @@ void AchievementPanel::OnCreate() {
 }
 
 void AchievementPanel::OnEnable() {
-    if (eng::ScrollRect* scroll = ScrollRect.Get()) scroll->SetVerticalNormalizedPosition(1.f);
+    // The list first takes its new order and size; scrolled before, the top row could start hidden.
     RefreshAll();
+    if (eng::ScrollRect* scroll = ScrollRect.Get()) scroll->SetVerticalNormalizedPosition(1.f);
 }
 
 void AchievementPanel::OnStart() {

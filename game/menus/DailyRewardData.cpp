@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeNumber.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/WallClock.h"
 
@@ -25,7 +26,15 @@ int64_t CivilSeconds(const eng::DateTime& t) {
 bool LeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 } // namespace
 
-int DailyRewardData::CurrentDay() { return eng::Preferences::Shared().GetInt(CURRENT_DAY, 0); }
+int DailyRewardData::CurrentDay() {
+    const int day = eng::Preferences::Shared().GetInt(CURRENT_DAY, 0);
+    if (day >= 0) return day;
+    // A count of claims is never negative; as a slot index it would lock the reward for good.
+    static int warned = 0;   // the panel asks every frame; say it once per value
+    if (warned != day) eng::Log::Warning("Daily reward: stored day ", day, " is below 0; it reads as 0");
+    warned = day;
+    return 0;
+}
 void DailyRewardData::SetCurrentDay(int day) { eng::Preferences::Shared().SetInt(CURRENT_DAY, day); }
 std::string DailyRewardData::LastClaimTime() { return eng::Preferences::Shared().GetString(LAST_CLAIM_TIME, ""); }
 void DailyRewardData::SetLastClaimTime(const std::string& text) { eng::Preferences::Shared().SetString(LAST_CLAIM_TIME, text); }
@@ -74,5 +83,5 @@ int DailyRewardData::GetEffectiveDay() {
 
 void DailyRewardData::SaveClaim() {
     SetLastClaimTime(eng::WallClock::LocalNow().ToIso());
-    SetCurrentDay(CurrentDay() + 1);
+    SetCurrentDay(eng::safe::Add(CurrentDay(), 1));
 }

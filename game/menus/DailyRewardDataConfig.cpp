@@ -2,7 +2,7 @@
 
 bool eng::FieldCodec<DailyRewardDataConfig>::Read(const Json& j, DailyRewardDataConfig& out, FieldReadContext& ctx) {
     if (!j.is_object()) {
-        ctx.Error("expected a daily reward record, got " + j.dump());
+        eng::ExpectedError(ctx, "a daily reward record", j);
         return false;
     }
     DailyRewardDataConfig read;

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/CoinController.h"
+#include "game/core/LinkedSave.h"
 #include "game/core/TweenController.h"
 #include "game/menus/DailyRewardData.h"
 #include "game/menus/DailyRewardElement.h"
@@ -84,10 +85,13 @@ DailyRewardDataConfig DailyRewardPanel::GetReward(int index) const {
 void DailyRewardPanel::OnClickClaim(int dayIndex) {
     const int n = int(dailyRewardElements.size());
     if (n == 0 || !DailyRewardData::CanClaim() || dayIndex != DailyRewardData::CurrentDay() % n) return;
-    // The claim is written before paying: the coin flush then carries it, so a crash cannot pay twice.
+    // The claim, what it gives and its achievement reach disk in one save: a kill can neither pay
+    // twice nor lose the day.
     const DailyRewardDataConfig reward = GetReward(dayIndex);
-    DailyRewardData::SaveClaim();
-    GiveReward(reward);
+    LinkedSave::Run([&] {
+        DailyRewardData::SaveClaim();
+        GiveReward(reward);
+    });
     Refresh();
 }
 

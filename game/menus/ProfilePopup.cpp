@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/GameController.h"
+#include "game/core/LinkedSave.h"
 #include "game/core/TweenController.h"
 #include "game/services/AdAction.h"
 #include "game/services/TolvoBridge.h"
@@ -101,10 +102,13 @@ void ProfilePopup::OnClickWatchAd() {
     services->LogEvent("Watch_ad_to_change_name");
     services->ShowRewardedWaterfall(game::AdAction::Bound(*this, [this] {
                                         const std::string name = inputField ? inputField->GetText() : std::string();
-                                        ApplyName(name);
+                                        // A name paid for with an advert is saved at once, with its count.
+                                        LinkedSave::Run([&] {
+                                            ApplyName(name);
+                                            if (AchievementManager* store = AchievementManager::Instance.Get())
+                                                store->AddProgress(AchievementType::WatchAdTimes, 1);
+                                        });
                                         Hide();
-                                        if (AchievementManager* store = AchievementManager::Instance.Get())
-                                            store->AddProgress(AchievementType::WatchAdTimes, 1);
                                     }),
                                     game::AdAction{});
 }

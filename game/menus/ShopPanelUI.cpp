@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/CoinController.h"
+#include "game/core/LinkedSave.h"
 #include "game/menus/ShopToggle.h"
 #include "game/services/TolvoBridge.h"
 
@@ -68,10 +69,13 @@ void ShopPanelUI::WatchAdForTokens() {
     services->LogEvent("Watch_ad_to_earn_token_reward");
     // Only the persistent wallet and store are touched: a watched advert pays even if the popup is gone.
     services->ShowRewardedWaterfall(game::AdAction(std::function<void()>([] {
-                                        if (CoinController* wallet = CoinController::Instance.Get())
-                                            wallet->AddCoin(kTokenAdReward);
-                                        if (AchievementManager* store = AchievementManager::Instance.Get())
-                                            store->AddProgress(AchievementType::WatchAdTimes, 1);
+                                        // The coins and the advert count reach disk together.
+                                        LinkedSave::Run([] {
+                                            if (CoinController* wallet = CoinController::Instance.Get())
+                                                wallet->AddCoin(kTokenAdReward);
+                                            if (AchievementManager* store = AchievementManager::Instance.Get())
+                                                store->AddProgress(AchievementType::WatchAdTimes, 1);
+                                        });
                                     })),
                                     game::AdAction{});
 }

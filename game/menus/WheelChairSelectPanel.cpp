@@ -10,6 +10,7 @@
 #include "game/core/AchievementManager.h"
 #include "game/core/CoinController.h"
 #include "game/core/GameController.h"
+#include "game/core/LinkedSave.h"
 #include "game/menus/WheelChairShopItem.h"
 #include "game/services/TolvoBridge.h"
 
@@ -91,16 +92,13 @@ void WheelChairSelectPanel::HandleBuy(WheelChairShopItem& item) {
         return;
     }
     if (wallet->currentCoin < item.Price) return;
-    // The owned key goes out with the coin flush: a crash right after paying cannot lose the purchase.
-    auto& prefs = eng::Preferences::Shared();
-    prefs.SetInt(item.UnlockKey(), 1);
-    if (!wallet->SpendCoin(item.Price)) {
-        prefs.DeleteKey(item.UnlockKey());
-        return;
-    }
-    item.Unlock();
-    MakeCurrent(item);
-    RefreshAll();
+    // Payment, ownership, its achievement and the selection are one save: never paid without the item.
+    LinkedSave::Run([&] {
+        if (!wallet->SpendCoin(item.Price)) return;
+        item.Unlock();
+        MakeCurrent(item);
+    });
+    if (item.IsUnlocked) RefreshAll();
 }
 
 void WheelChairSelectPanel::HandleWatchAds(WheelChairShopItem& item) {
@@ -116,10 +114,12 @@ void WheelChairSelectPanel::HandleWatchAds(WheelChairShopItem& item) {
                                         WheelChairShopItem* watched = itemRef.Get();
                                         WheelChairSelectPanel* list = self.Get();
                                         if (!watched || !list) return;
-                                        watched->AddWatchAdsProgress(1);
-                                        if (watched->IsUnlocked) list->MakeCurrent(*watched);
-                                        if (AchievementManager* store = AchievementManager::Instance.Get())
-                                            store->AddProgress(AchievementType::WatchAdTimes, 1);
+                                        LinkedSave::Run([&] {
+                                            watched->AddWatchAdsProgress(1);
+                                            if (watched->IsUnlocked) list->MakeCurrent(*watched);
+                                            if (AchievementManager* store = AchievementManager::Instance.Get())
+                                                store->AddProgress(AchievementType::WatchAdTimes, 1);
+                                        });
                                         list->RefreshAll();
                                     }),
                                     game::AdAction{});

@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeNumber.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AchievementManager.h"
+#include "game/core/LinkedSave.h"
 #include "game/menus/WheelChairSelectPanel.h"
 
 namespace {
@@ -38,6 +40,10 @@ void WheelChairShopItem::LoadData() {
     const auto& prefs = eng::Preferences::Shared();
     IsUnlocked = prefs.GetInt(UnlockKey(), 0) == 1;
     watchedCount = prefs.GetInt(AdsKey(), 0);
+    if (watchedCount < 0) {
+        eng::Log::Warning("Shop: stored advert count ", watchedCount, " of ", WheelChairName, " is below 0; it reads as 0");
+        watchedCount = 0;
+    }
     if (eng::Text* t = PriceText.Get()) t->text = std::to_string(Price);
     UpdateWatchAdsText();
 }
@@ -57,11 +63,14 @@ void WheelChairShopItem::RefreshUI(bool isSelected) {
 
 void WheelChairShopItem::Unlock() {
     IsUnlocked = true;
-    auto& prefs = eng::Preferences::Shared();
-    prefs.SetInt(UnlockKey(), 1);
-    if (AchievementManager* store = AchievementManager::Instance.Get())
-        store->AddProgress(IsCharacterSkin ? AchievementType::UnlockAllSkin : AchievementType::UnlockAllWheelchair, 1);
-    prefs.Save();
+    // Ownership and its achievement count reach disk together, or neither does.
+    LinkedSave::Run([this] {
+        auto& prefs = eng::Preferences::Shared();
+        prefs.SetInt(UnlockKey(), 1);
+        if (AchievementManager* store = AchievementManager::Instance.Get())
+            store->AddProgress(IsCharacterSkin ? AchievementType::UnlockAllSkin : AchievementType::UnlockAllWheelchair, 1);
+        prefs.Save();
+    });
 }
 
 void WheelChairShopItem::AddWatchAdsProgress(int amount) {
@@ -70,10 +79,15 @@ void WheelChairShopItem::AddWatchAdsProgress(int amount) {
         eng::Log::Warning("Shop: refused a negative advert count (", amount, ") for ", WheelChairName);
         return;
     }
-    watchedCount += amount;
-    eng::Preferences::Shared().SetInt(AdsKey(), watchedCount);
-    UpdateWatchAdsText();
-    if (watchedCount >= AdsNumberToUnlock) Unlock();
+    // A watched advert is paid for: its count is saved at once (with the unlock it may complete).
+    LinkedSave::Run([&] {
+        watchedCount = eng::safe::Add(watchedCount, amount);
+        auto& prefs = eng::Preferences::Shared();
+        prefs.SetInt(AdsKey(), watchedCount);
+        UpdateWatchAdsText();
+        if (watchedCount >= AdsNumberToUnlock) Unlock();
+        prefs.Save();
+    });
 }
 
 void WheelChairShopItem::UpdateWatchAdsText() {

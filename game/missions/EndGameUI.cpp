@@ -7,6 +7,7 @@
 #include "game/core/AchievementManager.h"
 #include "game/core/CoinController.h"
 #include "game/core/GameController.h"
+#include "game/core/LinkedSave.h"
 #include "game/missions/ChangeSceneManager.h"
 #include "game/missions/EndPanel.h"
 #include "game/missions/MissionFlow.h"
@@ -82,11 +83,13 @@ void EndGameUI::Lose() {
     EndPanel::PlayEntrance({Heading, &MissionTextArray, &MissionCheckMarkArray, Reward, WatchAdButton.Get(),
                             {HomeButton.Get(), ReplayButton.Get()}});
     IsGameEnded = true;
-    if (RewardTokenNumber != 0)
-        if (CoinController* wallet = CoinController::Instance.Get()) wallet->AddCoin(RewardTokenNumber);
+    LinkedSave::Run([this] {   // the consolation coins and the counted death reach disk together
+        if (RewardTokenNumber != 0)
+            if (CoinController* wallet = CoinController::Instance.Get()) wallet->AddCoin(RewardTokenNumber);
+        if (AchievementManager* store = AchievementManager::Instance.Get()) store->AddProgress(AchievementType::DeathTime, 1);
+    });
     if (::PlayerController* player = PlayerController.Get()) world().Destroy(player->Object());
     if (BusMovement* bus = PlayerControllerBus.Get()) world().Destroy(bus->Object());
-    if (AchievementManager* store = AchievementManager::Instance.Get()) store->AddProgress(AchievementType::DeathTime, 1);
     MissionFlow::RequestInterstitial();
 }
 

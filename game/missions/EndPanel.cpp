@@ -10,6 +10,7 @@
 #include "game/core/CoinController.h"
 #include "game/core/CoinTextTween.h"
 #include "game/core/TweenController.h"
+#include "game/core/LinkedSave.h"
 #include "game/missions/MissionFlow.h"
 #include "game/services/TolvoBridge.h"
 
@@ -69,11 +70,13 @@ void EndPanel::WireDoubling(const eng::Component& owner, eng::Button* watchAd, e
         auto completed = game::AdAction::Bound(*panel, [button, text, reward] {
             const int amount = reward();
             if (amount == 0) return;
-            if (CoinController* wallet = CoinController::Instance.Get()) wallet->AddCoin(amount);
+            LinkedSave::Run([amount] {   // the coins and the counted advert reach disk together
+                if (CoinController* wallet = CoinController::Instance.Get()) wallet->AddCoin(amount);
+                if (AchievementManager* store = AchievementManager::Instance.Get())
+                    store->AddProgress(AchievementType::WatchAdTimes, 1);
+            });
             if (eng::Button* b = button.Get()) b->gameObject().SetActive(false);
             CountTo(text.Get(), 2 * amount);
-            if (AchievementManager* store = AchievementManager::Instance.Get())
-                store->AddProgress(AchievementType::WatchAdTimes, 1);
         });
         services->ShowRewardedWaterfall(std::move(completed), game::AdAction());
         services->LogEvent("Watch_ad_to_x2_token_reward");

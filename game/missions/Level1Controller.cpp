@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoinController.h"
+#include "game/core/LinkedSave.h"
 #include "game/enemies/UltimateEnemy.h"
 #include "game/missions/EndGameCamera.h"
 #include "game/missions/EndGameUI.h"
@@ -67,8 +68,11 @@ void Level1Controller::UpdateKilledNumber() {
 
 eng::Routine Level1Controller::EndRoutine() {
     co_await eng::Seconds{kWinPanelDelay};
-    MissionFlow::ScalePanelIn(WinPanel);   // its opening still sees the state before this win
-    MissionFlow::RecordWin(kLevel, CoinReward);
+    // The panel's opening counts the first win of the level; the win's keys and coins go with it.
+    LinkedSave::Run([this] {
+        MissionFlow::ScalePanelIn(WinPanel);   // its opening still sees the state before this win
+        MissionFlow::RecordWin(kLevel, CoinReward);
+    });
     MissionFlow::RequestInterstitial();
 }
 

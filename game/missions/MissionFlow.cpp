@@ -7,6 +7,7 @@
 #include "game/core/CoinController.h"
 #include "game/core/GameController.h"
 #include "game/core/TweenController.h"
+#include "game/core/LinkedSave.h"
 #include "game/missions/EndGameUI.h"
 #include "game/missions/MobileCameraDrag.h"
 #include "game/services/TolvoBridge.h"
@@ -63,8 +64,10 @@ bool MissionFlow::UnlockEquipment(const std::string& equipmentName, std::initial
     auto& prefs = eng::Preferences::Shared();
     const std::string key = "Unlocked " + equipmentName;
     if (prefs.HasKey(key)) return false;
-    prefs.SetInt(key, 1);
-    if (AchievementManager* store = AchievementManager::Instance.Get())
-        for (AchievementType type : achievements) store->AddProgress(type, 1);
+    LinkedSave::Run([&] {   // the unlock and what it counts reach disk together, so it never counts twice
+        prefs.SetInt(key, 1);
+        if (AchievementManager* store = AchievementManager::Instance.Get())
+            for (AchievementType type : achievements) store->AddProgress(type, 1);
+    });
     return true;
 }

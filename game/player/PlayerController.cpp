@@ -10,6 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeNumber.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -706,7 +707,8 @@ void PlayerController::MiniGunSkill() {
     if (MinigunFX) MinigunFX->Play();
     FireProjectile(MinigunBullet, MinigunBulletSpawnPoint, MinigunBulletMoveSpeed);
     minigunIntervalTimer = MinigunInterval;
-    if (++shootedBulletNumber >= kMinigunBelt) {
+    shootedBulletNumber = eng::safe::Add(shootedBulletNumber, 1);   // the count may come from content
+    if (shootedBulletNumber >= kMinigunBelt) {
         shootedBulletNumber = 0;
         minigunTimer = MinigunCD;
         StopMinigunSound();
@@ -914,7 +916,7 @@ void PlayerController::StopUsingEquipment(std::string name) {
 
 std::string PlayerController::GetBulletLeft() const {
     if (minigunTimer >= 0.f) return "";
-    return std::to_string(kMinigunBelt - shootedBulletNumber);
+    return std::to_string(kMinigunBelt - std::clamp(shootedBulletNumber, 0, kMinigunBelt));
 }
 
 void PlayerController::PlaySound(const eng::Ref<eng::AudioSource>& source) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,9 @@ TEST(AppTest, BadCommandLinesExitWithUsage) {
         {"--bogus", 2}, {"--frames", 2}, {"--frames -3", 2}, {"--fixed-dt 0", 2}, {"--seed x", 2},
         {"--headless --screenshot /tmp/x.png --frames 1", 2}, {"--help", 0},
         {"--headless --frames 1 --scene NoSuchScene", 2},
+        // an index outside the build list (4294967296 once wrapped to scene 0), and an empty name
+        {"--headless --frames 1 --scene 4294967296", 2}, {"--headless --frames 1 --scene 999", 2},
+        {"--headless --frames 1 --scene=", 2}, {"--headless --seconds nan", 2}, {"--headless --fixed-dt 1e-45 --seconds 1", 2},
     };
     for (auto& c : cases) EXPECT_EQ(RunGame(c.args), c.code) << c.args;
 }
@@ -49,6 +53,26 @@ TEST(AppTest, HeadlessRunDumpsTheWorldAndSavesPreferences) {
         EXPECT_TRUE(o["components"].is_array());
     }
     EXPECT_TRUE(fs::exists(dir / "data" / "prefs.json")) << "a clean exit saves the preferences";
+    fs::remove_all(dir);
+}
+
+// A save killed between writing its temp file and renaming it leaves ".NAME.tmp.PID.N"; the next start
+// clears those of writers that are gone, and only those.
+TEST(AppTest, StartRemovesTempFilesOfKilledSaves) {
+    fs::path dir = TempDir("stale");
+    fs::path data = dir / "data";
+    fs::create_directories(data);
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(gone, &status, 0);
+    const fs::path stale = data / (".prefs.json.tmp." + std::to_string(gone) + ".0");
+    const fs::path other = data / "notes.tmp.txt";
+    std::ofstream(stale) << "{\"PLAYER_COIN\": {\"int\": 5}}";
+    std::ofstream(other) << "keep";
+    ASSERT_EQ(RunGame("--headless --frames 1 --data-dir " + data.string()), 0);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(other));
     fs::remove_all(dir);
 }
 

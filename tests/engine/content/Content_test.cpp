@@ -6,6 +6,10 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/JsonFile.h"
+
+#include <functional>
+#include <ostream>
 
 using namespace eng;
 
@@ -78,6 +82,78 @@ TEST(ContentTest, CheckerReportsEveryProblemWithFileAndPath) {
         {"Crate.json", "no object at \"NoSuchChild\""},
     };
     for (auto& c : cases) EXPECT_TRUE(AnyContains(problems, c.where, c.what)) << c.where << " / " << c.what;
+}
+
+struct BuildLimitCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> templates;   // name, object description
+    std::string scene;                                            // the scene's objects list
+    const char* problem;
+    size_t maxObjects;                                            // what the build may leave in the scene
+    friend std::ostream& operator<<(std::ostream& out, const BuildLimitCase& c) { return out << c.name; }
+};
+
+std::string NestedChildren(int depth) {
+    std::string text = "{\"name\": \"leaf\"}";
+    for (int i = 0; i < depth; ++i) text = "{\"name\": \"n\", \"children\": [" + text + "]}";
+    return text;
+}
+
+class BuildLimits : public testing::TestWithParam<BuildLimitCase> {};
+
+// Content that once crashed the builder or fanned out to millions of objects is refused with a message.
+TEST_P(BuildLimits, RefusesRunawayContent) {
+    const auto& c = GetParam();
+    Register();
+    for (const auto& [name, object] : c.templates) {
+        auto parsed = JsonFile::Parse(object, name);
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        Assets::Add<PrefabData>(name, std::make_shared<const PrefabData>(PrefabData{name, name + ".json", parsed.value}));
+    }
+    World world;
+    auto scene = JsonFile::Parse("{\"objects\": [" + c.scene + "]}", "limits.json", {size_t(1) << 24, 30000});
+    ASSERT_TRUE(scene.Ok()) << scene.error;
+    std::vector<std::string> problems;
+    EXPECT_FALSE(Content::BuildSceneJson(world, world.ActiveScene(), scene.value, "limits.json", &problems));
+    EXPECT_TRUE(AnyContains(problems, ".json", c.problem)) << (problems.empty() ? "no problem" : problems[0]);
+    size_t objects = 0;
+    std::function<void(Transform*)> count = [&](Transform* t) {
+        ++objects;
+        for (Transform* child : t->Children()) count(child);
+    };
+    for (Transform* root : world.ActiveScene().Roots()) count(root);
+    EXPECT_LE(objects, c.maxObjects);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BuildLimits, testing::Values(
+    BuildLimitCase{"TemplateOfItselfTwice", {{"Loop/Twin", R"({"name": "T", "children": [{"template": "Loop/Twin"}, {"template": "Loop/Twin"}]})"}},
+                   R"({"template": "Loop/Twin"})", "template \"Loop/Twin\" contains itself", 3},
+    BuildLimitCase{"TemplatesOfEachOther", {{"Loop/A", R"({"name": "A", "children": [{"template": "Loop/B"}]})"},
+                                            {"Loop/B", R"({"name": "B", "children": [{"template": "Loop/A"}, {"template": "Loop/A"}]})"}},
+                   R"({"template": "Loop/A"})", "template \"Loop/A\" contains itself", 4},
+    BuildLimitCase{"ChildrenTenThousandDeep", {}, NestedChildren(10000), "nest deeper than 64 levels", 64},
+    BuildLimitCase{"WideFanOutOfDistinctTemplates",
+                   {{"Fan/L0", R"({"name": "L", "children": [)" + [] { std::string s; for (int i = 0; i < 60; ++i) s += (i ? "," : "") + std::string(R"({"template": "Fan/L1"})"); return s; }() + "]}"},
+                    {"Fan/L1", R"({"name": "M", "children": [)" + [] { std::string s; for (int i = 0; i < 60; ++i) s += (i ? "," : "") + std::string(R"({"template": "Fan/L2"})"); return s; }() + "]}"},
+                    {"Fan/L2", R"({"name": "N", "children": [)" + [] { std::string s; for (int i = 0; i < 60; ++i) s += (i ? "," : "") + std::string(R"({"name": "x"})"); return s; }() + "]}"}},
+                   R"({"template": "Fan/L0"})", "more than 100000 objects in one build", 100000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContentTest, FieldErrorsNameTheKindAndNeverQuoteTheValue) {
+    Register();
+    World world;
+    const std::string huge = std::string(20000, 'z');
+    auto scene = JsonFile::Parse(R"({"objects": [{"name": "Box", "layer": 4294967296, "position": [1, 1e39, 0], "components": [
+        {"type": "Holder", "fields": {"count": 4294967296, "target": ")" + huge + R"(", "crate": [")" + huge + R"("]}}]}]})", "fields.json");
+    ASSERT_TRUE(scene.Ok()) << scene.error;
+    std::vector<std::string> problems;
+    EXPECT_FALSE(Content::BuildSceneJson(world, world.ActiveScene(), scene.value, "fields.json", &problems));
+    EXPECT_TRUE(AnyContains(problems, "Holder.count", "expected int, got a number outside its range"));
+    EXPECT_TRUE(AnyContains(problems, "Holder.target", "got a string"));
+    EXPECT_TRUE(AnyContains(problems, "Holder.crate", "got a list"));
+    EXPECT_TRUE(AnyContains(problems, "Box", "\"layer\" must be a layer name or index"));
+    EXPECT_TRUE(AnyContains(problems, "Box", "\"position\" must be"));
+    for (const auto& p : problems) EXPECT_LT(p.size(), 300u) << p.substr(0, 200);
 }
 
 TEST(ContentTest, ResourceNamesFromOutsideNeverClimbOutOfTheStore) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,15 @@ TEST(InputScriptTest, MalformedScriptsAreRefusedWithTheEntry) {
         {R"([{"frame": 1, "touch": 0, "phase": "wiggle", "x": 1, "y": 1}])", "\"phase\""},
         {R"([{"frame": 1, "joystick": "JoyLeft", "x": 1}])", "needs numbers"},
         {R"([{"frame": 1, "jump": true}])", "no action"},
+        {R"([{"frame": 1, "key": "S", "dwn": true}])", "event 0: unknown key \"dwn\""},
+        {R"([{"frame": 1, "key": "Spcae"}])", "unknown key name \"Spcae\""},
+        {R"([{"frame": 1, "key": "a"}])", "unknown key name \"a\""},
+        {R"([{"frame": 1, "key": "A", "click": "Canvas/Play"}])", "two actions"},
+        {R"([{"frame": 1, "mouseButton": 4294967296}])", "\"mouseButton\" must be 0..6"},
+        {R"([{"frame": 1, "mouse": [1, 1e39]}])", "\"mouse\" must be [x, y]"},
+        {R"([{"frame": 99999999999999999999, "key": "A"}])", "\"frame\""},
+        {R"([{"frame": 1, "axis": "Horizontal", "value": 1, "x": 2}])", "unknown key \"x\""},
+        {R"([{"frame": 1, "touch": 4294967296, "phase": "began", "x": 1, "y": 1}])", "finger id"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -250,6 +260,78 @@ TEST(InputScriptTest, MalformedScriptsAreRefusedWithTheEntry) {
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
         EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
     }
+}
+
+// A refused entry of a file is found by its line and column; a broken file by the parser's position.
+TEST(InputScriptTest, FileErrorsCarryLineAndColumn) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"UnknownKeyOnLine4", "{\"comment\": \"[not a list\",\n \"events\": [\n  {\"frame\": 1, \"key\": \"A\"},\n  {\"frame\": 2, \"key\": \"A\", \"dwn\": true}\n]}",
+         "run.json:4:3: event 1: unknown key"},
+        {"RootList", "[\n\n   {\"time\": -1, \"key\": \"A\"}]", "run.json:3:4: event 0: \"time\""},
+        {"SyntaxError", "[\n {\"frame\": 1,, }]", "run.json:2:14: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(InputScript::ParseText(c.text, "run.json", error));
+        EXPECT_EQ(error.rfind(c.prefix, 0), 0u) << error;
+    }
+}
+
+// Entries may be listed in any order: each is fed in its frame, those due together in file order, and
+// entries still ahead cost nothing per frame.
+TEST(InputScriptTest, FeedsOutOfOrderEntriesAtTheirFramesInFileOrder) {
+    std::string error;
+    auto script = InputScript::ParseText(R"([
+        {"frame": 3, "key": "B"},
+        {"time": 0.02, "key": "C", "down": true},
+        {"frame": 1, "key": "A"},
+        {"frame": 2, "key": "C", "down": false},
+        {"frame": 1000000, "key": "D"}])", "order.json", error);
+    ASSERT_TRUE(script) << error;
+    World world;
+    Input& input = world.GetModule<Input>();
+    script->Attach(input);
+    std::vector<std::string> downs;
+    for (int f = 1; f <= 4; ++f) {
+        world.Step(1.f / 60.f);
+        std::string s;
+        for (const char* key : {"A", "B", "C"}) {
+            if (input.GetKeyDown(key)) s += std::string(key) + "v";
+            if (input.GetKeyUp(key)) s += std::string(key) + "^";
+        }
+        downs.push_back(s);
+    }
+    // Frame 2 has both C entries due (0.02 s is first reached there); file order puts the press first,
+    // so the release carries to frame 3.
+    EXPECT_EQ(downs, (std::vector<std::string>{"Av", "A^Cv", "BvC^", "B^"}));
+    EXPECT_EQ(script->Pending(), 1u);
+
+    // A long script costs per entry fed, not per entry per frame (timed in the optimised build).
+#ifdef NDEBUG
+    constexpr int kEntries = 200000;
+    constexpr double kLimit = 5.0;
+#else
+    constexpr int kEntries = 20000;
+    constexpr double kLimit = 1e9;
+#endif
+    std::string big = "[";
+    for (int i = 0; i < kEntries; ++i) big += (i ? "," : "") + std::string("{\"frame\": ") + std::to_string(100000 + i) + ", \"key\": \"A\"}";
+    big += "]";
+    auto longScript = InputScript::ParseText(big, "long.json", error);
+    ASSERT_TRUE(longScript) << error;
+    World second;
+    longScript->Attach(second.GetModule<Input>());
+    const auto start = std::chrono::steady_clock::now();
+    for (int f = 0; f < 2000; ++f) second.Step(1.f / 60.f);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(longScript->Pending(), size_t(kEntries));
+    EXPECT_LT(seconds, kLimit) << "every frame scanned every entry";
 }
 
 TEST(InputScriptTest, UnreadableFileIsLoggedNotFatal) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <sys/wait.h>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -43,6 +45,36 @@ TEST(AtomicFile, ReadTellsMissingFromUnreadable) {
         EXPECT_FALSE(AtomicFile::Read(temp / c.name, &status));
         EXPECT_EQ(status, c.expected);
     }
+}
+
+// A kill between creating the temp and renaming it leaves ".NAME.tmp.PID.N"; the next start removes those of
+// dead writers and nothing else.
+TEST(AtomicFile, RemovesTempsOfWritersThatNoLongerRun) {
+    TempFolder temp;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        AtomicFile::SetWriteObserver([](const std::filesystem::path&, bool renamed) {
+            if (!renamed) ::raise(SIGKILL);
+        });
+        AtomicFile::Write(temp / "prefs.json", "{}");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::vector<std::string> left = temp.Entries();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].rfind(".prefs.json.tmp." + std::to_string(child) + ".", 0), 0u) << left[0];
+
+    const std::string mine = ".achievement.json.tmp." + std::to_string(::getpid()) + ".3";   // a live writer
+    const std::string parent = ".x.tmp." + std::to_string(::getppid()) + ".0";               // alive too
+    for (const std::string& name : {mine, parent, std::string(".notes.tmp.txt"), std::string("prefs.json")})
+        WriteBytes(temp / name, "keep");
+    EXPECT_EQ(AtomicFile::RemoveStaleTemps(temp.path), 1);
+    std::vector<std::string> kept{mine, ".notes.tmp.txt", parent, "prefs.json"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(temp.Entries(), kept);
 }
 
 // Concurrent writers of one file each get their own temp; the result is one whole write, not a blend.

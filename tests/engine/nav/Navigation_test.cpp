@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "engine/core/Log.h"
+
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavMeshWorld.h"
@@ -261,5 +265,50 @@ TEST(NavSceneLoad, BuildsOnLoadFromSceneFields) {
     EXPECT_EQ(world.GetModule<NavMeshWorld>().CalculatePath({-3, 0, -3}, *top).status, NavPathStatus::Complete);
     EXPECT_TRUE(walker->SetDestination({3, 0, 3}));
 }
+
+} // namespace
+
+namespace {
+
+struct ExtremeBuildCase {
+    const char* name;
+    eng::NavMeshBuildSettings settings;
+    float extent;   // half size of the floor, m
+    bool builds;
+    friend std::ostream& operator<<(std::ostream& out, const ExtremeBuildCase& c) { return out << c.name; }
+};
+
+class ExtremeBuild : public testing::TestWithParam<ExtremeBuildCase> {};
+
+// Sizes from content are converted to voxels without an undefined cast (the sanitizer build checks
+// float-to-int overflow): the build refuses or clamps, the old mesh stays.
+TEST_P(ExtremeBuild, RefusesOrClampsWithoutUndefinedCasts) {
+    const auto& c = GetParam();
+    eng::World world;
+    auto& nav = world.GetModule<eng::NavMeshWorld>();
+    const float e = c.extent;
+    const std::vector<eng::vec3> floor = {{-e, 0, -e}, {e, 0, -e}, {e, 0, e}, {-e, 0, e}};
+    const std::vector<int> tris = {0, 2, 1, 0, 3, 2};
+    eng::LogCapture log;
+    EXPECT_EQ(nav.Build(c.settings, floor, tris), c.builds);
+    EXPECT_EQ(nav.HasNavMesh(), c.builds);
+    if (!c.builds) EXPECT_TRUE(log.HasErrors() || log.Contains("NavMesh")) << "a refused build says why";
+}
+
+eng::NavMeshBuildSettings With(float radius, float height, float climb, float cell) {
+    eng::NavMeshBuildSettings s;
+    s.agentRadius = radius;
+    s.agentHeight = height;
+    s.agentClimb = climb;
+    s.cellSize = cell;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtremeBuild, testing::Values(
+    ExtremeBuildCase{"HugeAgent", With(1e30f, 1e30f, 1e30f, 0.2f), 10.f, false},
+    ExtremeBuildCase{"TinyCells", With(0.5f, 2.f, 0.4f, 1e-30f), 10.f, false},
+    ExtremeBuildCase{"NegativeClimb", With(0.5f, 2.f, -1e30f, 0.2f), 10.f, true},
+    ExtremeBuildCase{"FarAwayFloor", With(0.5f, 2.f, 0.4f, 0.2f), 1e30f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

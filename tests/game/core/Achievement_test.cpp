@@ -1,8 +1,11 @@
+#include <chrono>
 #include <csignal>
+#include <ostream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "tests/game/core/CoreFixture.h"
 
 namespace coretest {
@@ -109,9 +112,11 @@ TEST_F(AchievementStore, FileKeepsItsFormatAndRecordsOfRetiredIds) {
 }
 
 TEST_F(AchievementStore, UnreadableFileIsKeptAsideNotOverwritten) {
-    const std::string broken[] = {"{\"achievements\": [", "[1, 2]", R"({"achievements": [{"id": 5}]})"};
+    // The last: 100k lists inside each other, which once overflowed the stack at every start.
+    const std::string broken[] = {"{\"achievements\": [", "[1, 2]", R"({"achievements": [{"id": 5}]})",
+                                  "{\"achievements\": [" + std::string(100000, '[') + std::string(100000, ']') + "]}"};
     for (const auto& bytes : broken) {
-        SCOPED_TRACE(bytes);
+        SCOPED_TRACE(bytes.substr(0, 40));
         std::filesystem::remove(File().string() + ".corrupt");
         WriteText(File(), bytes);
         eng::LogCapture log;
@@ -126,7 +131,73 @@ TEST_F(AchievementStore, UnreadableFileIsKeptAsideNotOverwritten) {
     }
 }
 
-// The child claims a stage and dies the moment the coins are flushed, before the file is rewritten.
+struct StoredNumberCase {
+    const char* name;
+    std::string stage, progress;   // as written in the file
+    int readStage, readProgress;
+    bool logged;
+    friend std::ostream& operator<<(std::ostream& out, const StoredNumberCase& c) { return out << c.name; }
+};
+
+class StoredNumbers : public AchievementStore, public testing::WithParamInterface<StoredNumberCase> {};
+
+// A stored number the game cannot hold reads as its default, logged; the record and the rest stay.
+TEST_P(StoredNumbers, OutOfRangeReadsAsTheDefault) {
+    const auto& c = GetParam();
+    WriteText(File(), R"({"achievements": [{"id": "Killer", "currentStage": )" + c.stage + R"(, "currentProgress": )" + c.progress +
+                          R"(, "isClaimed": false}, {"id": "Other", "currentStage": 1, "currentProgress": 9, "isClaimed": true}]})");
+    eng::LogCapture log;
+    auto& store = MakeStore({Config("Killer", AchievementType::DefeatEnemies, {{10, 5}, {20, 5}})});
+    EXPECT_EQ(store.GetData("Killer")->currentStage, c.readStage);
+    EXPECT_EQ(store.GetData("Killer")->currentProgress, c.readProgress);
+    EXPECT_EQ(store.GetData("Other")->currentProgress, 9);
+    EXPECT_EQ(log.Contains("outside its range"), c.logged);
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".corrupt")) << "the file itself is fine";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredNumbers, testing::Values(
+    StoredNumberCase{"InRange", "1", "15", 1, 15, false},
+    StoredNumberCase{"StageBeyondInt", "99999999999", "3", 0, 3, true},
+    StoredNumberCase{"NegativeStage", "-4", "3", 0, 3, true},
+    StoredNumberCase{"ProgressBeyondInt", "0", "4294967296", 0, 0, true},
+    StoredNumberCase{"ProgressAtTheLimit", "0", "2147483647", 0, 2147483647, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Progress at the int limit stays there: once it wrapped to -2147483648 and was saved so.
+TEST_F(AchievementStore, ProgressSaturatesAtTheLimit) {
+    WriteText(File(), R"({"achievements": [{"id": "Killer", "currentStage": 0, "currentProgress": 2147483646, "isClaimed": false}]})");
+    auto& store = MakeStore({Config("Killer", AchievementType::DefeatEnemies, {{10, 5}})});
+    for (int i = 0; i < 3; ++i) store.AddProgress(AchievementType::DefeatEnemies, 1);
+    EXPECT_EQ(store.GetData("Killer")->currentProgress, 2147483647);
+    EXPECT_EQ(nlohmann::json::parse(ReadText(File()))["achievements"][0]["currentProgress"], 2147483647);
+}
+
+// Each record is found through an index: 150k records once took 35 s to load. Timed in the optimised
+// build; the sanitizer build (unoptimised) checks fewer records.
+#ifdef NDEBUG
+constexpr int kManyRecords = 150000;
+constexpr double kManyRecordsSeconds = 10.0;
+#else
+constexpr int kManyRecords = 10000;
+constexpr double kManyRecordsSeconds = 1e9;
+#endif
+
+TEST_F(AchievementStore, ManyRecordsLoadQuickly) {
+    std::string text = R"({"achievements": [)";
+    for (int i = 0; i < kManyRecords; ++i)
+        text += (i ? "," : "") + std::string(R"({"id": "retired )") + std::to_string(i) + R"(", "currentStage": 0, "currentProgress": 1, "isClaimed": false})";
+    text += "]}";
+    WriteText(File(), text);
+    const auto start = std::chrono::steady_clock::now();
+    auto& store = MakeStore({Config("Killer", AchievementType::DefeatEnemies, {{10, 5}})});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(store.GetData("retired " + std::to_string(kManyRecords - 1)));
+    EXPECT_TRUE(store.GetData("Killer"));
+    EXPECT_LT(seconds, kManyRecordsSeconds);
+}
+
+// The child claims a stage and dies after the coins are flushed, just before the file is rewritten: the
+// next start adopts the staged copy.
 TEST_F(AchievementStore, KillBetweenCoinFlushAndSavePaysOnce) {
     const std::vector<AchievementConfig> configs = {Config("Killer", AchievementType::DefeatEnemies, {{1, 30}, {5, 70}})};
     {
@@ -140,7 +211,9 @@ TEST_F(AchievementStore, KillBetweenCoinFlushAndSavePaysOnce) {
         eng::Log::SetQuiet(true);
         MakeWallet();
         auto& store = MakeStore(configs);
-        auto sub = AchievementManager::OnAchievementUpdated.Subscribe([] { ::raise(SIGKILL); });
+        eng::AtomicFile::SetWriteObserver([](const std::filesystem::path& target, bool renamed) {
+            if (!renamed && target.filename() == "achievement.json") ::raise(SIGKILL);
+        });
         store.Claim("Killer");
         ::_exit(0);
     }

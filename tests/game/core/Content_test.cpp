@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/PauseMenu.h"
 #include "game/menus/SettingToggle.h"
@@ -52,6 +53,28 @@ TEST_F(ShippedContent, EveryAchievementTypeHasRisingStages) {
 }
 
 // The small pause scene, driven as a scripted run would: a tap on the pause button, a switch, Escape.
+// A stored sensitivity that is not a number reaches the slider as its default, never as "nan".
+TEST_F(ShippedContent, ANonFiniteStoredSensitivityShowsTheDefault) {
+    WriteText(folder / "prefs.json", R"({"CAM_SENS_X": {"float": "NaN"}, "CAM_SENS_Y": {"float": 0.5}})");
+    eng::Preferences::ReopenShared();
+    world().SetBuildList({{"PauseTest", [](eng::World& w, eng::Scene& s) {
+                              return eng::Content::BuildSceneFile(w, s, kContent / "scenes" / "pause_test.json");
+                          }}});
+    ASSERT_TRUE(world().LoadScene(0));
+    PauseMenu::gameIsPaused = false;
+    Step(2);
+    world().GetModule<eng::UiModule>();
+    world().GetModule<eng::Input>().QueueNamedClick("Canvas/PauseButton");
+    StepSeconds(0.4f);
+    ASSERT_TRUE(PauseMenu::gameIsPaused) << "the click by path opened the pause panel";
+    eng::Transform* panel = world().Find("Canvas")->transform().Find("PausePanel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Find("SensitivityXText")->gameObject().GetComponent<eng::Text>()->text, "0.3000");
+    EXPECT_FLOAT_EQ(panel->Find("SenXSlider")->gameObject().GetComponent<eng::Slider>()->Value(), 0.3f);
+    EXPECT_FLOAT_EQ(panel->Find("SenYSlider")->gameObject().GetComponent<eng::Slider>()->Value(), 0.5f);
+    PauseMenu::gameIsPaused = false;
+}
+
 TEST_F(ShippedContent, PauseSceneRunsHeadless) {
     world().SetBuildList({{"PauseTest", [](eng::World& w, eng::Scene& s) {
                               return eng::Content::BuildSceneFile(w, s, kContent / "scenes" / "pause_test.json");

@@ -1,5 +1,7 @@
 #include <map>
+#include <ostream>
 
+#include "engine/core/Log.h"
 #include "tests/game/core/CoreFixture.h"
 
 namespace coretest {
@@ -13,7 +15,7 @@ struct MigrationCase {
     std::map<T, int> progress;                          // expected totals; every other type stays 0
 };
 
-class Migration : public CoreTest, public testing::WithParamInterface<MigrationCase> {
+class MigrationBase : public CoreTest {
 protected:
     // One open-ended config per type, so every report shows in the totals.
     void MakeStore() {
@@ -29,6 +31,8 @@ protected:
         });
     }
 };
+
+class Migration : public MigrationBase, public testing::WithParamInterface<MigrationCase> {};
 
 TEST_P(Migration, TurnsOldKeysIntoProgressOnce) {
     for (const auto& [key, value] : GetParam().stored) Prefs().SetInt(key, value);
@@ -61,6 +65,44 @@ INSTANTIATE_TEST_SUITE_P(OldKeys, Migration, testing::Values(
     MigrationCase{"LevelsDone", {{"Done Tutorial", 1}, {"Done Level 0", 1}, {"Done Level 1", 1}, {"Done Level 20", 1}, {"Done Level 21", 1}},
                   {{T::CompletedAllLevel, 4}, {T::DefeatMadnessWheelchair, 1}, {T::DefeatAllBoss, 1}, {T::UnlockAllWheelchair, 1}, {T::UnlockAllSkin, 1}}},
     MigrationCase{"AlreadyMigrated", {{"Sync Old Data To Achievement", 1}, {"Unlocked Pistol", 1}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LostMarkerCase {
+    const char* name;
+    std::string prefsFile;   // what the preference file holds at the second launch
+    friend std::ostream& operator<<(std::ostream& out, const LostMarkerCase& c) { return out << c.name; }
+};
+
+class MigrationOnce : public MigrationBase, public testing::WithParamInterface<LostMarkerCase> {};
+
+// The migration counts old progress once, even when the marker is lost with a damaged preference file.
+TEST_P(MigrationOnce, NeverRunsTwice) {
+    Prefs().SetInt("Unlocked Pistol", 1);
+    Prefs().Save();
+    MakeStore();
+    MakeProfile();
+    auto progress = [] { return AchievementManager::Instance->GetData("type" + std::to_string(int(T::UnlockPistol)))->currentProgress; };
+    auto skins = [] { return AchievementManager::Instance->GetData("type" + std::to_string(int(T::UnlockAllSkin)))->currentProgress; };
+    ASSERT_EQ(progress(), 1);
+    ASSERT_EQ(skins(), 1);
+
+    Restart();
+    WriteText(folder / "prefs.json", GetParam().prefsFile);
+    Restart();
+    eng::LogCapture log;
+    MakeStore();
+    MakeProfile();
+    EXPECT_EQ(progress(), 1) << "counted once";
+    EXPECT_EQ(skins(), 1) << "the default skin granted again is not counted again";
+    EXPECT_EQ(Prefs().GetInt("Sync Old Data To Achievement"), 1);
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("Sync Old Data To Achievement"), 1) << "the marker is back on disk";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MigrationOnce, testing::Values(
+    LostMarkerCase{"NotJsonAtAll", "{ this is not JSON"},
+    LostMarkerCase{"MarkerWasTheBadEntry", R"({"Sync Old Data To Achievement": {"int": 1.0}, "Unlocked Pistol": {"int": 1}})"},
+    LostMarkerCase{"OneBadEntryBesideIt", R"({"LEVEL_Pistol": {"int": 10.0}, "Sync Old Data To Achievement": {"int": 1}, "Unlocked Pistol": {"int": 1}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Profile : public CoreTest {};

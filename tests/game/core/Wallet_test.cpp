@@ -1,4 +1,6 @@
 #include "engine/core/Log.h"
+
+#include <limits>
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoinTextTween.h"
@@ -46,6 +48,25 @@ TEST_F(Wallet, RefusesNegativeAmountsAndFlushesEveryChange) {
     wallet.AddCoin(40);
     Restart();
     EXPECT_EQ(MakeWallet().GetCoin(), 40);
+}
+
+// A balance near the limit stays at the limit (2147483600 + 100 once aborted under the sanitizer), and a
+// stored balance below 0 reads as 0.
+TEST_F(Wallet, SumsSaturateAndANegativeStoredBalanceReadsAsZero) {
+    Prefs().SetInt(CoinController::CoinKey, 2147483600);
+    auto& wallet = MakeWallet();
+    wallet.AddCoin(100);
+    EXPECT_EQ(wallet.GetCoin(), 2147483647);
+    EXPECT_EQ(eng::Preferences(folder / "prefs.json").GetInt(CoinController::CoinKey), 2147483647);
+    EXPECT_TRUE(wallet.SpendCoin(47));
+    EXPECT_EQ(wallet.GetCoin(), 2147483600);
+
+    Prefs().SetInt(CoinController::CoinKey, -250);
+    Prefs().Save();
+    Restart();
+    eng::LogCapture log;
+    EXPECT_EQ(MakeWallet().GetCoin(), 0);
+    EXPECT_TRUE(log.Contains("below 0"));
 }
 
 TEST_F(Wallet, PopupStaysHalfASecondAfterTheLastArrival) {
@@ -107,6 +128,19 @@ TEST_F(CoinCounter, CountsOnUnscaledTimeAndTicksOnlyAboveFifty) {
     EXPECT_GT(counter->ticksPlayed, 0);
     EXPECT_LE(counter->ticksPlayed, int(0.5f / 0.03f) + 1) << "at most one tick per 0.03 s";
     EXPECT_EQ(text->text, "1,301");
+}
+
+// Counting between the ends of the int range: the distance does not fit an int (the sanitizer build
+// checks that nothing overflows on the way).
+TEST_F(CoinCounter, CountsAcrossTheWholeIntRange) {
+    counter->UpdateCoin(std::numeric_limits<int>::min());
+    StepSeconds(0.6f);
+    EXPECT_EQ(text->text, "-2,147,483,648");
+    counter->UpdateCoin(std::numeric_limits<int>::max());
+    StepSeconds(0.25f);
+    EXPECT_GT(counter->currentValue, std::numeric_limits<int>::min()) << "it counts up";
+    StepSeconds(0.4f);
+    EXPECT_EQ(text->text, "2,147,483,647");
 }
 
 TEST_F(CoinCounter, SecondCountStartsFromTheNumberShown) {

@@ -210,6 +210,45 @@ TEST_F(DailyReward, ACharacterAlreadyOwnedGivesNothing) {
     EXPECT_EQ(AchievementManager::Instance->GetData("Skins")->currentProgress, 0);
 }
 
+// A negative stored day once indexed the slots with a negative and locked the reward for good.
+TEST_F(DailyReward, AStoredDayBelowZeroReadsAsZeroAndTheLastDaySaturates) {
+    Prefs().SetInt(DailyRewardData::CURRENT_DAY, -3);
+    auto& panel = MakePanel();
+    Step();
+    EXPECT_EQ(ClaimableSlot(panel), 0);
+    const int coins = Wallet().GetCoin();
+    Tap(panel, 0);
+    EXPECT_EQ(Wallet().GetCoin(), coins + 100);
+    EXPECT_EQ(Prefs().GetInt(DailyRewardData::CURRENT_DAY), 1);
+
+    Prefs().SetInt(DailyRewardData::CURRENT_DAY, 2147483647);
+    Advance(25h);
+    panel.Refresh();
+    const int slot = ClaimableSlot(panel);
+    ASSERT_EQ(slot, 2147483647 % kSlots);
+    Tap(panel, slot);
+    EXPECT_EQ(Prefs().GetInt(DailyRewardData::CURRENT_DAY), 2147483647) << "the count stays at the limit";
+}
+
+// A character claimed as the day's reward, its claim and its achievement reach disk together.
+TEST_F(DailyReward, ACharacterClaimIsSavedWithItsUnlock) {
+    Prefs().SetInt(DailyRewardData::CURRENT_DAY, 2);
+    Prefs().SetString(DailyRewardData::LAST_CLAIM_TIME, "2024-04-30T09:00:00");
+    auto& panel = MakePanel();
+    Step();
+    ASSERT_EQ(ClaimableSlot(panel), 2);
+    Tap(panel, 2);
+    eng::Preferences disk(Prefs().File());
+    EXPECT_EQ(disk.GetInt(DailyRewardData::CURRENT_DAY), 3);
+    EXPECT_EQ(disk.GetString(DailyRewardData::LAST_CLAIM_TIME), "2024-05-01T10:00:00");
+    EXPECT_EQ(disk.GetInt("Unlocked_Badboy"), 1);
+    EXPECT_FALSE(disk.HasKey(AchievementManager::kPendingKey));
+    auto file = eng::JsonFile::Load(folder / "achievement.json");
+    ASSERT_TRUE(file.Ok()) << file.error;
+    EXPECT_EQ(file.value["achievements"][0]["id"], "Skins");
+    EXPECT_EQ(file.value["achievements"][0]["currentProgress"], 1);
+}
+
 TEST_F(DailyReward, AnUnreadableClaimTimeLeavesTheRewardDue) {
     for (const char* stored : {"garbage", "05/01/2024 10:00:00", "2024-02-30T10:00:00", "2024-05-01T25:00:00"}) {
         DailyRewardData::SetLastClaimTime(stored);

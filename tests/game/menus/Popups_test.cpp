@@ -268,6 +268,7 @@ TEST_P(Rename, ALaterNameCostsACompletedAdvert) {
     const std::string expected = c.renamed ? "New" : "Old";
     EXPECT_EQ(GameController::Instance->CurrentName, expected);
     EXPECT_EQ(Prefs().GetString("CurrentName"), expected);
+    if (c.renamed) EXPECT_EQ(eng::Preferences(Prefs().File()).GetString("CurrentName"), "New") << "a name paid for is saved at once";
     EXPECT_EQ(AchievementManager::Instance->GetData("Ads")->currentProgress, c.renamed ? 1 : 0);
     EXPECT_EQ(popup.gameObject().ActiveSelf(), !c.renamed);
 }

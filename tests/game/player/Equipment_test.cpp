@@ -9,6 +9,8 @@
 #include "game/player/PvpTimeStopController.h"
 #include "game/player/SombreroHectorLanza.h"
 
+#include <limits>
+
 namespace skillstest {
 namespace {
 
@@ -165,6 +167,23 @@ TEST_F(SkillsTest, MinigunBeltAndReload) {
     EXPECT_EQ(player->GetBulletLeft(), "1") << "49 shots: the last of the belt is left";
     StepSeconds(0.5f);    // the 50th, then the reload
     EXPECT_EQ(player->shootedBulletNumber, 0);
+    EXPECT_GE(player->minigunTimer, 0.f);
+}
+
+// The shot count is a field a template may set: at the int limits the text stays on the belt and a shot
+// neither wraps nor overflows.
+TEST_F(SkillsTest, MinigunCountAtTheIntLimits) {
+    auto player = SpawnPlayer({0.f, 0.f, 0.f});
+    Step();
+    player->minigunTimer = -0.01f;
+    player->shootedBulletNumber = std::numeric_limits<int>::min();
+    EXPECT_EQ(player->GetBulletLeft(), "50");
+    player->shootedBulletNumber = std::numeric_limits<int>::max();
+    EXPECT_EQ(player->GetBulletLeft(), "0");
+    player->minigunIntervalTimer = -0.01f;
+    player->isHoldingMinigun = true;
+    Step();
+    EXPECT_EQ(player->shootedBulletNumber, 0) << "the full belt reloads";
     EXPECT_GE(player->minigunTimer, 0.f);
 }
 

@@ -117,7 +117,6 @@ protected:
     eng::Ref<WheelChairSelectPanel> chairList, skinList;
     int changeCount = 0;
 
-private:
     template <class T> T& Spawn(const std::string& name, const std::function<void(T&)>& setup = {}) {
         eng::GameObject& o = Make(name);
         o.SetActive(false);
@@ -178,6 +177,7 @@ private:
         return list;
     }
 
+private:
     eng::Subscription changes;
 };
 

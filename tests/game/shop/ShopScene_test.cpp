@@ -3,6 +3,9 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiModule.h"
 #include "game/player/LoadWheelChairNCharacter.h"
 #include "tests/game/shop/ShopFixture.h"
 
@@ -46,6 +49,32 @@ TEST_F(ShopScene, BuyingASkinInTheTestSceneRebuildsTheMenuAvatar) {
     ASSERT_TRUE(CoinController::Instance->MoreCoinButton->Press());
     EXPECT_TRUE(world.Find("CoinController/CoinCanvas/ShopPanel/TokenPacks")->ActiveSelf());
     EXPECT_FALSE(skins->ActiveSelf());
+}
+
+// "+" right after Close, while the shop still fades out, opens it again (it used to pick the coin tab of
+// the closing shop, which then closed).
+TEST_F(ShopScene, PlusWhileTheShopFadesOutOpensItAgain) {
+    eng::Content::Load(WHEELHERO_CONTENT_DIR);
+    eng::App::PrepareWorld(world);
+    world.GetModule<eng::UiModule>();
+    ASSERT_TRUE(world.LoadScene("ShopTest"));
+    Step(2);
+    auto& input = world.GetModule<eng::Input>();
+    const eng::ObjectRef shopPanel = world.Find("CoinController/CoinCanvas/ShopPanel");
+    ASSERT_TRUE(shopPanel && shopPanel->ActiveSelf());
+    input.QueueNamedClick("CoinController/CoinCanvas/ShopPanel/Close");
+    StepSeconds(0.1f);
+    ASSERT_TRUE(shopPanel->ActiveSelf()) << "still fading out";
+    input.QueueNamedClick("CoinController/CoinCanvas/CoinSection/MoreCoinButton");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(shopPanel->ActiveSelf()) << "the shop is open again";
+    EXPECT_NEAR(shopPanel->GetComponent<eng::CanvasGroup>()->alpha, 1.f, 1e-4f);
+    EXPECT_TRUE(world.Find("CoinController/CoinCanvas/ShopPanel/TokenPacks")->ActiveSelf());
+
+    // Closed for good when nothing reopens it.
+    input.QueueNamedClick("CoinController/CoinCanvas/ShopPanel/Close");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(shopPanel->ActiveSelf());
 }
 
 } // namespace

@@ -75,8 +75,10 @@ TEST_P(Buying, PaysOnceAndOwnsWhatItPaidFor) {
     ASSERT_TRUE(Shown(granny.PriceText.Get()));
     EXPECT_EQ(granny.PriceText->text, std::to_string(c.price));
 
-    // What storage holds when the purchase is counted: by then the coins have gone out, so the key must too.
+    // What storage holds when the purchase is counted: nothing of the purchase yet. Payment, ownership
+    // and the count reach disk in one save after it, so no kill can keep one without the others.
     int diskCoins = -1, diskOwned = -1;
+    const int diskCoinsBefore = eng::Preferences(Prefs().File()).GetInt(CoinController::CoinKey, -1);
     auto counted = AchievementManager::OnAchievementUpdated.Subscribe([&] {
         eng::Preferences disk(Prefs().File());
         diskCoins = disk.GetInt(CoinController::CoinKey, -1);
@@ -90,8 +92,12 @@ TEST_P(Buying, PaysOnceAndOwnsWhatItPaidFor) {
     EXPECT_EQ(changeCount - changesBefore, c.bought ? 1 : 0);
     EXPECT_EQ(Progress("Skins"), c.bought ? 1 : 0);
     if (c.bought) {
-        EXPECT_EQ(diskCoins, coinsAfter);
-        EXPECT_EQ(diskOwned, 1);
+        EXPECT_EQ(diskCoins, diskCoinsBefore);
+        EXPECT_EQ(diskOwned, 0);
+        eng::Preferences disk(Prefs().File());
+        EXPECT_EQ(disk.GetInt(CoinController::CoinKey, -1), coinsAfter);
+        EXPECT_EQ(disk.GetInt("Unlocked_granny", 0), 1);
+        EXPECT_EQ(disk.GetString("CurrentCharacter"), "granny");
         EXPECT_FALSE(Shown(granny.PriceText.Get()));
         EXPECT_EQ(granny.StatusTxt->text, "SELECTED");
         EXPECT_EQ(granny.SelectButtonImage->sprite, "Selected");
@@ -144,6 +150,7 @@ TEST_P(UnlockByAdverts, CountsOnlyWatchedAdvertsAndUnlocksAtTheTarget) {
         const int count = c.earned ? watched : 0;
         EXPECT_EQ(racer.watchedCount, count);
         EXPECT_EQ(Prefs().GetInt("Ads_ Gold Racer ", 0), count);
+        EXPECT_EQ(eng::Preferences(Prefs().File()).GetInt("Ads_ Gold Racer ", 0), count) << "a watched advert is saved at once";
         EXPECT_EQ(Progress("Ads"), count);
         EXPECT_EQ(changeCount - changesBefore, c.earned ? 1 : 0);
         if (watched < 3 || !c.earned) {
