@@ -6,9 +6,11 @@
 #include "game/missions/legacy/Backroomstp.h"
 #include "game/missions/legacy/BouncerController.h"
 #include "game/missions/legacy/CamionExplota.h"
+#include "game/missions/legacy/CargarSiguienteEscena.h"
 #include "game/missions/legacy/CarroPanchoQuemado.h"
 #include "game/missions/legacy/Cartel13.h"
 #include "game/missions/legacy/Cartel18.h"
+#include "game/missions/legacy/CheckEnoughMoney.h"
 #include "game/missions/legacy/ContadorSurvival.h"
 #include "game/missions/legacy/Continue.h"
 #include "game/missions/legacy/ControladorBarril.h"
@@ -20,6 +22,7 @@
 #include "game/missions/legacy/DestruirCamion.h"
 #include "game/missions/legacy/FadeInController.h"
 #include "game/missions/legacy/GoBackMenu.h"
+#include "game/missions/legacy/Level15Trigger.h"
 #include "game/missions/legacy/Level2Load.h"
 #include "game/missions/legacy/Levels.h"
 #include "game/missions/legacy/LoadingScreen.h"
@@ -44,9 +47,11 @@ void RegisterLegacyFlowGameTypes() {
     Backroomstp::Register(registry);
     BouncerController::Register(registry);
     CamionExplota::Register(registry);
+    CargarSiguienteEscena::Register(registry);
     CarroPanchoQuemado::Register(registry);
     Cartel13::Register(registry);
     Cartel18::Register(registry);
+    CheckEnoughMoney::Register(registry);
     ContadorSurvival::Register(registry);
     Continue::Register(registry);
     ControladorBarril::Register(registry);
@@ -58,6 +63,7 @@ void RegisterLegacyFlowGameTypes() {
     DestruirCamion::Register(registry);
     FadeInController::Register(registry);
     GoBackMenu::Register(registry);
+    Level15Trigger::Register(registry);
     Level2Load::Register(registry);
     Levels::Register(registry);
     LoadingScreen::Register(registry);

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
+#include "game/missions/ChangeSceneManager.h"
 #include "game/player/legacy/LegacyCalls.h"
 
 bool LegacySceneFlow::IsPlayer(const eng::Collider& other) { return other.CompareTag("Player"); }
@@ -19,6 +20,18 @@ bool LegacySceneFlow::Load(eng::Component& who, int buildIndex, bool& warned) {
         return false;
     }
     return world.LoadScene(buildIndex);
+}
+
+bool LegacySceneFlow::LoadNext(eng::Component& who, bool& warned) {
+    ChangeSceneManager* changer = ChangeSceneManager::Instance.Get();
+    if (!changer) {
+        if (!warned) eng::Log::Warning(who.TypeName(), " on ", who.gameObject().Path(), ": no ChangeSceneManager in the scene; staying in this one");
+        warned = true;
+        return false;
+    }
+    const int next = changer->CurrentSceneIndex + 1;
+    if (!who.world().HasScene(next)) return Load(who, next, warned);   // refused there, with its one line
+    return changer->LoadNextScene();
 }
 
 void LegacySceneFlow::MoveTo(eng::GameObject& object, eng::vec3 position) { object.transform().SetPosition(position); }

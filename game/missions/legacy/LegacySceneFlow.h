@@ -21,6 +21,8 @@ public:
     // Loads that build index, whatever the build holds there. When it holds no scene the caller stays
     // where it is; the first refusal of each script is logged (`warned` remembers it), later ones are quiet.
     static bool Load(eng::Component& who, int buildIndex, bool& warned);
+    // The scene after the current one, through the scene's changer; refused the same way.
+    static bool LoadNext(eng::Component& who, bool& warned);
 
     // Puts an object at a world position at once: no physics, no navigation.
     static void MoveTo(eng::GameObject& object, eng::vec3 position);

@@ -1,6 +1,6 @@
 #pragma once
 // A world whose build list holds small marker scenes at the indices the older scripts load (and none at
-// 58), started in build index 40 with a floor; helpers for trigger volumes, tagged bodies, the older and
+// 58), started in build index 40 with a floor and its scene changer; helpers for trigger volumes, tagged bodies, the older and
 // the newer hero, and interface buttons bound to a script and clicked through the input module.
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "game/core/PauseMenu.h"
+#include "game/missions/ChangeSceneManager.h"
 #include "game/missions/legacy/CarroPanchoQuemado.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInvincible.h"
@@ -74,6 +75,7 @@ public:
         world.GetModule<eng::UiModule>().SetScreenSize({1280.f, 720.f});
         EXPECT_TRUE(world.LoadScene(kStart));
         Box("Floor", {0.f, -0.5f, 0.f}, {200.f, 1.f, 200.f});
+        Make("Scene changer").AddComponent<ChangeSceneManager>();
     }
     ~LegacyFlowTest() override {
         PauseMenu::gameIsPaused = false;

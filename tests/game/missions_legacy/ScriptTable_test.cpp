@@ -14,8 +14,10 @@
 #include "game/missions/legacy/Backroomstp.h"
 #include "game/missions/legacy/BouncerController.h"
 #include "game/missions/legacy/CamionExplota.h"
+#include "game/missions/legacy/CargarSiguienteEscena.h"
 #include "game/missions/legacy/Cartel13.h"
 #include "game/missions/legacy/Cartel18.h"
+#include "game/missions/legacy/CheckEnoughMoney.h"
 #include "game/missions/legacy/ContadorSurvival.h"
 #include "game/missions/legacy/Continue.h"
 #include "game/missions/legacy/ControladorBarril.h"
@@ -28,6 +30,7 @@
 #include "game/missions/legacy/DestruirCamion.h"
 #include "game/missions/legacy/FadeInController.h"
 #include "game/missions/legacy/GoBackMenu.h"
+#include "game/missions/legacy/Level15Trigger.h"
 #include "game/missions/legacy/Level2Load.h"
 #include "game/missions/legacy/Levels.h"
 #include "game/missions/legacy/LoadingScreen.h"
@@ -240,10 +243,36 @@ std::vector<ScriptCase> Cases() {
                                  return Is(gone() && f.world.Find("Blast") && CarroPanchoQuemado::explotado, "no blast yet");
                              }};
          }},
+        {"CargarSiguienteEscena", Act::PlayerEnters, "the scene changer loads the next build index", 0.1f, -1.f, "",
+         [](LegacyFlowTest& f) { return LoadsOnEntry<CargarSiguienteEscena>(f, kStart + 1); }},
+        {"CargarSiguienteEscena", Act::PlayerEnters, "no scene after this one: stays, one log line", 0.1f, -1.f, "",
+         [](LegacyFlowTest& f) {
+             auto [o, s] = Pad<CargarSiguienteEscena>(f);
+             f.Step();   // the changer reads its index on its first frame; this one is put just before the gap
+             ChangeSceneManager::Instance->CurrentSceneIndex = kNoScene - 1;
+             return Arranged{o, nullptr, StaysAndLogsOnce(f, kNoScene)};
+         }},
         {"Cartel13", Act::FirstFrame, "its message is up for 17 s", 17.05f, 16.9f, "",
          [](LegacyFlowTest& f) { return SignFor(f, &Cartel13::mensaje); }},
         {"Cartel18", Act::FirstFrame, "its sign is up for 15 s", 15.05f, 14.9f, "",
          [](LegacyFlowTest& f) { return SignFor(f, &Cartel18::cartel); }},
+        {"CheckEnoughMoney", Act::PlayerEnters, "the newer player with 100 dollars goes on to the next build index",
+         0.1f, -1.f, "",
+         [](LegacyFlowTest& f) {
+             auto [o, s] = Pad<CheckEnoughMoney>(f);
+             auto player = f.NewerPlayer(kAway);
+             f.Step();
+             player->Having100Dollars = true;
+             return Arranged{o, &player->gameObject(), Loads(f, kStart + 1)};
+         }},
+        {"CheckEnoughMoney", Act::PlayerEnters, "short of 100 dollars he stays, and nothing is logged", 0.1f, -1.f, "",
+         [](LegacyFlowTest& f) {
+             auto [o, s] = Pad<CheckEnoughMoney>(f);
+             auto player = f.NewerPlayer(kAway);
+             return Arranged{o, &player->gameObject(), [&f] {
+                                 return Is(f.Scene() == kStart && f.log.Count("holds no scene") == 0, "moved on");
+                             }};
+         }},
         {"ContadorSurvival", Act::PlayerEnters, "lists the player once", 0.1f, -1.f, "",
          [](LegacyFlowTest& f) {
              auto [o, s] = Pad<ContadorSurvival>(f);
@@ -327,6 +356,8 @@ std::vector<ScriptCase> Cases() {
          [](LegacyFlowTest& f) { return LoadsAfter<GoBackMenu>(f, 0); }},
         {"Level2Load", Act::Button, "loads build index 10", 0.1f, -1.f, "loadLevel",
          [](LegacyFlowTest& f) { return LoadsAfter<Level2Load>(f, 10); }},
+        {"Level15Trigger", Act::PlayerEnters, "the scene changer loads the next build index", 0.1f, -1.f, "",
+         [](LegacyFlowTest& f) { return LoadsOnEntry<Level15Trigger>(f, kStart + 1); }},
         {"Levels", Act::Button, "loads its idScene", 0.1f, -1.f, "LoadLevels",
          [](LegacyFlowTest& f) {
              auto [o, s] = Pad<Levels>(f, false);
