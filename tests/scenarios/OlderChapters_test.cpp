@@ -50,7 +50,11 @@ TEST(OlderChapters, TheOldTownFromTheStreetToTheLockedDoor) {
     bool wrecked = false;
     testsupport::Autopilot pilot(world, {
         Goal::KillAllNear({-38.f, 6.f, 78.f}, 40.f),
-        Goal::Reach("HotDogCart", 8.f),
+        // Near enough for the blast to reach it, unless a blast in the fight has already set it alight.
+        Goal::GoUntil("HotDogCart", "it is within reach of a blast", [&] {
+            eng::GameObject* cart = world.Find("HotDogCart").Get();
+            return !cart || glm::distance(cart->transform().Position(), HeroAt(session)) < 8.f;
+        }),
         Goal::WaitUntil("the blast is ready", [&] { return Hero<Movement>(session)->GetSkill3Timer() < 0.f; }),
         Goal::Click("Rig/HUD/Blast"),
         Goal::WaitUntil("the road is open", [&] { return !world.Find("InvisibleWall"); }),
