@@ -1,10 +1,12 @@
 // The older game's three chapters played from their content files by the autopilot, through the on-screen
 // stick and buttons only: each from its start to its way out, and a death screen that reloads its
 // chapter once.
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/Preferences.h"
 #include "engine/ui/Image.h"
 #include "game/missions/legacy/CarroPanchoQuemado.h"
 #include "game/player/legacy/Movement.h"
@@ -137,6 +139,81 @@ TEST(OlderChapters, TheDeathScreenReloadsTheChapterOnceFiveSecondsLater) {
     EXPECT_FALSE(world.Find("Rig/HUD/Death")->GetComponent<eng::Image>()->IsActiveAndEnabled());
     pilot.RunUntil([] { return false; }, 3.f, "a second reload that should not come");
     EXPECT_EQ(loads, 1);
+}
+
+// The chapter strip at the top of every chapter's HUD, clicked.
+struct StripCase {
+    std::string button;
+    int from, loads;
+};
+std::ostream& operator<<(std::ostream& os, const StripCase& c) {
+    return os << c.button << " in build index " << c.from << " loads " << c.loads;
+}
+
+class ChapterStrip : public ::testing::TestWithParam<StripCase> {};
+
+TEST_P(ChapterStrip, LoadsItsScene) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch(GetParam().from));
+    testsupport::Autopilot pilot(session.world(), {Goal::Click("Rig/HUD/Chapters/" + GetParam().button)}, OlderHero());
+    ASSERT_TRUE(pilot.RunGoals(3.f));
+    pilot.RunUntil([] { return false; }, 0.2f, "the load");
+    EXPECT_EQ(session.world().ActiveSceneBuildIndex(), GetParam().loads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, ChapterStrip,
+                         ::testing::Values(StripCase{"One", kHat, kBase}, StripCase{"Two", kBase, kHat},
+                                           StripCase{"Three", kHat, kSaw}, StripCase{"Title", kSaw, 0}),
+                         [](const ::testing::TestParamInfo<StripCase>& info) { return info.param.button; });
+
+TEST(OlderChapters, QuitSavesThePreferencesAndEndsTheGame) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch(kSaw));
+    eng::Preferences::Shared().SetInt("QuitProbe", 3);
+    testsupport::Autopilot pilot(session.world(), {Goal::Click("Rig/HUD/Chapters/Quit")}, OlderHero());
+    ASSERT_TRUE(pilot.RunGoals(3.f));
+    pilot.Step();
+    EXPECT_TRUE(session.world().QuitRequested());
+    EXPECT_EQ(session.IntOnDisk("QuitProbe"), 3) << "on disk before the game ends";
+}
+
+TEST(OlderChapters, TheRoofPadTakesHimBackToTheStreetStart) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch(kBase));
+    session.world().Find(kHero)->transform().SetPosition({-389.67f, 9.56f, 449.9f});   // as the garage pad does
+    // The pad puts him where the chapter starts, so a death screen's reload must not pass for it.
+    int loads = 0;
+    auto counting = session.world().OnSceneLoaded.Subscribe([&loads](eng::Scene&) { ++loads; });
+    // The roof's police first, as on the way through; then the pad. A dead hero is no arrival.
+    testsupport::Autopilot pilot(session.world(), {
+        Goal::KillAllNear({-389.f, 9.f, 463.f}, 25.f),
+        Goal::GoUntil("BackToStreet", "he is back in the street", [&] {
+            return session.world().Find(kHero) && HeroAt(session).z < 120.f;
+        })}, OlderHero());
+    ASSERT_TRUE(pilot.RunGoals(60.f));
+    EXPECT_EQ(loads, 0);
+    EXPECT_LT(glm::distance(eng::vec2(HeroAt(session).x, HeroAt(session).z), eng::vec2(-38.28f, 54.82f)), 0.5f);
+}
+
+TEST(OlderChapters, TheBackRoomDoorLeadsToItsFixedIndexOrStays) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch(kSaw));
+    eng::World& world = session.world();
+    const bool built = world.HasScene(19);
+    eng::LogCapture log;
+    testsupport::Autopilot pilot(world, {
+        Goal::GoUntil("BackRoom", "he is in its doorway", [&] {
+            return world.ActiveSceneBuildIndex() != kSaw || log.Contains("build index 19 holds no scene");
+        })}, OlderHero());
+    ASSERT_TRUE(pilot.RunGoals(60.f));
+    pilot.RunUntil([] { return false; }, 1.f, "a moment in the doorway");
+    if (built) {
+        EXPECT_EQ(world.ActiveSceneBuildIndex(), 19);
+    } else {
+        EXPECT_EQ(world.ActiveSceneBuildIndex(), kSaw) << "no scene there yet: the sawmill stays";
+        EXPECT_EQ(log.Count("build index 19 holds no scene"), 1);
+        EXPECT_TRUE(world.Find(kHero));
+    }
 }
 
 } // namespace

@@ -1,11 +1,8 @@
 #include "game/missions/legacy/AjoController.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
-#include "engine/physics/Collider.h"
-#include "game/missions/legacy/LegacySceneFlow.h"
+#include "game/missions/props/Pickup.h"
 #include "game/player/PlayerController.h"
 
 void AjoController::Register(eng::TypeRegistry& registry) {
@@ -13,15 +10,9 @@ void AjoController::Register(eng::TypeRegistry& registry) {
 }
 
 void AjoController::OnTriggerEnter(eng::Collider& other) {
-    if (!LegacySceneFlow::IsPlayer(other) || gameObject().IsBeingDestroyed()) return;
-    auto player = other.gameObject().GetComponentInParent<PlayerController>();
-    if (!player) {
-        // An older chapter hero is tagged "Player" too, but has no pocket for it: the garlic stays.
-        if (!warned) eng::Log::Warning("AjoController on ", gameObject().Path(), ": ", other.gameObject().Path(), " is no PlayerController");
-        warned = true;
-        return;
-    }
-    LegacySceneFlow::Play(agarrar);
+    // An older chapter hero is tagged "Player" too, but has no pocket for it: the garlic stays.
+    PlayerController* player = Pickup::Claimant(other, claimed);
+    if (!player) return;
     player->HavingGalic = true;
-    world().Destroy(Object());
+    Pickup::Consume(*this, claimed, agarrar);   // the sound outlives the garlic
 }

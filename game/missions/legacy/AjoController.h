@@ -15,5 +15,5 @@ public:
 
 private:
     void OnTriggerEnter(eng::Collider& other) override;
-    bool warned = false;
+    bool claimed = false;
 };
