@@ -141,6 +141,18 @@ TEST(OlderChapters, TheDeathScreenReloadsTheChapterOnceFiveSecondsLater) {
     EXPECT_EQ(loads, 1);
 }
 
+TEST(OlderChapters, TheTitleCardLeadsIntoTheOldTownHalfASecondLater) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch("ChapterCard"));
+    eng::World& world = session.world();
+    const int card = world.ActiveSceneBuildIndex();
+    testsupport::Autopilot pilot(world, {Goal::StandStill()}, OlderHero());
+    ASSERT_TRUE(pilot.RunUntil([&] { return world.ActiveSceneBuildIndex() != card; }, 2.f, "the old town"));
+    EXPECT_NEAR(world.time().time, 0.5, 0.05);
+    EXPECT_EQ(world.ActiveSceneBuildIndex(), kBase);
+    EXPECT_TRUE(world.Find(kHero));
+}
+
 // The chapter strip at the top of every chapter's HUD, clicked.
 struct StripCase {
     std::string button;
