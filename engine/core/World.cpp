@@ -658,6 +658,11 @@ const std::string& World::SceneNameAt(int index) const {
     return e ? e->name : none;
 }
 
+bool World::HasScene(int buildIndex) const {
+    const SceneEntry* e = EntryAt(buildIndex);
+    return e && e->build;
+}
+
 bool World::SceneAvailable(int buildIndex) const {
     const SceneEntry* e = EntryAt(buildIndex);
     if (!e) {
