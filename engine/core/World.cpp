@@ -600,6 +600,11 @@ const std::string& World::SceneNameAt(int index) const {
     return e ? e->name : none;
 }
 
+bool World::SceneExists(int buildIndex) const {
+    const SceneEntry* e = EntryAt(buildIndex);
+    return e && e->build;
+}
+
 bool World::SceneAvailable(int buildIndex) const {
     const SceneEntry* e = EntryAt(buildIndex);
     if (!e) {

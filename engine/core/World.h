@@ -84,6 +84,8 @@ public:
     [[nodiscard]] int BuildListSize() const { return int(buildList_.size()); }
     [[nodiscard]] int BuildIndexOf(std::string_view name) const;   // -1 when unknown
     [[nodiscard]] const std::string& SceneNameAt(int index) const;
+    // A scene that can be loaded: in the list and built (quiet, unlike a refused load).
+    [[nodiscard]] bool SceneExists(int buildIndex) const;
     bool LoadScene(int buildIndex);     // during a frame: at the end of the frame; otherwise now
     bool LoadScene(std::string_view name);
     std::shared_ptr<const AsyncLoad> LoadSceneAsync(int buildIndex);   // nullptr for an unknown scene
