@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/services/AnalyticsService.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -130,7 +131,11 @@ void LevelSelectUI::SelectLevelByIndex(int index) {
     OnLevelSelected(LevelButtons[size_t(index)]);
     if (isDragging) return;
     eng::RectTransform* rect = eng::RectTransform::Of(entry->gameObject());
-    if (rect && !IsFullyVisible(*rect)) ScrollUntilFullyVisible(*rect);
+    if (!rect) return;
+    // A list that was just shown has not been laid out yet: its entries would all read as in view.
+    if (eng::RectTransform* content = ScrollRect ? ScrollRect->content.Get() : nullptr)
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    if (!IsFullyVisible(*rect)) ScrollUntilFullyVisible(*rect);
 }
 
 void LevelSelectUI::OnLevelSelected(eng::Ref<LevelToggleButton> entryRef) {
@@ -232,6 +237,6 @@ void LevelSelectUI::PlaySelectedLevel() {
         profile->SetCurrentLevelIndex(entry->IsTutorial() ? 0 : entry->LevelIndex);
     const std::string event = "Play_level_" + (entry->IsTutorial() ? std::string("tutorial") : std::to_string(entry->LevelIndex));
     if (game::TolvoBridge* services = game::TolvoBridge::instance.Get()) services->LogEvent(event);
-    else eng::Log::Warning("Level list: no services facade to log ", event);
+    else world().GetModule<eng::AnalyticsService>().LogEvent(event);   // a menu started on its own
     world().LoadScene(entry->BuildIndex());
 }
