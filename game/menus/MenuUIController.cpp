@@ -92,7 +92,10 @@ void MenuUIController::OnCreate() {
 void MenuUIController::OnStart() {
     UpdatePlayerAvatar();
     GameController* profile = GameController::Instance.Get();
-    if (eng::Text* name = CurrentNameText.Get()) name->text = profile ? profile->CurrentName : std::string();
+    if (eng::Text* name = CurrentNameText.Get()) {
+        const std::string current = profile ? profile->CurrentName : std::string();
+        name->text = current.empty() ? kNoNameText : current;   // a fresh player sees where a name goes
+    }
     if (profile && profile->IsEquipmentTutorial) ShowEquipmentHighlight();
     if (CoinController* wallet = CoinController::Instance.Get()) wallet->ShowCoinText();
     SlideIn();

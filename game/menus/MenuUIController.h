@@ -22,6 +22,7 @@ public:
     static constexpr const char* kPlayAgainKey = "PlayAgainPVP";
     static constexpr float kReplayDelay = 0.5f;   // s before matchmaking reopens by itself
     static constexpr float kSlideSeconds = 0.5f;
+    static constexpr const char* kNoNameText = "Tap to set a name";
 
     static void Register(eng::TypeRegistry& registry);
 
