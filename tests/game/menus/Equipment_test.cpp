@@ -155,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Pistol, Upgrades, testing::Values(
     UpgradeCase{"OneCoinShort", true, 3, 249, 3, 249, "Level 3", "250", true},
     UpgradeCase{"LastLevelCosts1500", true, 9, 1500, 10, 0, "Level 10", "MAX", false},
     UpgradeCase{"AtTheTop", true, 10, 5000, 10, 5000, "Level 10", "MAX", false},
-    UpgradeCase{"Locked", false, 0, 5000, 0, 5000, "Level 0", "100", false}),
+    UpgradeCase{"Locked", false, 0, 5000, 0, 5000, "Level 0", "100", false},
+    // a damaged save reads as the top level and buys nothing
+    UpgradeCase{"StoredLevelBeyondTheTop", true, 99, 5000, 99, 5000, "Level 10", "MAX", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EquipmentPanel, StatsFollowTheUpgradeRuleWithTheTopLevelCountingEleven) {

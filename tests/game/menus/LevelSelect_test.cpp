@@ -267,7 +267,16 @@ TEST_F(LevelList, ShowsTheFirstWinRewardUntilTheLevelIsWonThenTheReplayCoins) {
 
 // ---------------------------------------------------------------- scrolling
 
-TEST_F(LevelList, AnEntryPastTheRightEdgeScrollsIntoViewWithItsPadding) {
+struct ScrollCase {
+    const char* name;
+    eng::vec2 screen;   // px
+    friend std::ostream& operator<<(std::ostream& out, const ScrollCase& c) { return out << c.name; }
+};
+
+class ScrollIntoView : public LevelList, public testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ScrollIntoView, AnEntryPastTheRightEdgeMovesInWithItsPadding) {
+    Ui().SetScreenSize(GetParam().screen);
     WithEveryLevelScene();
     OpenMenuSettled();
     OpenList();
@@ -277,9 +286,10 @@ TEST_F(LevelList, AnEntryPastTheRightEdgeScrollsIntoViewWithItsPadding) {
     ASSERT_TRUE(scroll && mask);
     eng::RectTransform& content = *scroll->content;
     eng::RectTransform& entry = *eng::RectTransform::Of(Entry(8)->gameObject());
-    // Put entry 8's right edge 10 units past the visible area's right edge (the canvas is at scale 1).
-    ASSERT_FLOAT_EQ(Ui().ScreenSize().x, 1280.f);
-    content.anchoredPosition.x += (mask->WorldCorners()[2].x + 10.f) - entry.WorldCorners()[2].x;
+    // Entry 8's right edge 10 canvas units past the visible area's right edge.
+    const float pxPerUnit = (mask->WorldCorners()[2].x - mask->WorldCorners()[0].x) / mask->Size().x;
+    content.anchoredPosition.x += ((mask->WorldCorners()[2].x - entry.WorldCorners()[2].x) / pxPerUnit) + 10.f;
+    Step();
     const float before = content.anchoredPosition.x;
     ASSERT_FALSE(list->IsFullyVisible(entry));
 
@@ -287,9 +297,17 @@ TEST_F(LevelList, AnEntryPastTheRightEdgeScrollsIntoViewWithItsPadding) {
     Step();
     EXPECT_GT(content.anchoredPosition.x, before - 34.f) << "it glides rather than jumps";
     StepSeconds(0.3f);
+    // 10 past the edge plus the 24 of padding, in canvas units whatever the window's size.
     EXPECT_NEAR(content.anchoredPosition.x, before - 34.f, 0.01f);
     EXPECT_TRUE(list->IsFullyVisible(entry));
+    EXPECT_NEAR((mask->WorldCorners()[2].x - entry.WorldCorners()[2].x) / pxPerUnit, 24.f, 0.01f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ScrollIntoView, testing::Values(
+    ScrollCase{"Hd720", {1280.f, 720.f}},
+    ScrollCase{"FullHd", {1920.f, 1080.f}},
+    ScrollCase{"SmallWindow", {960.f, 540.f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelList, AFingerDragStopsTheAutomaticScrollWhereItIs) {
     WithEveryLevelScene();

@@ -80,6 +80,7 @@ TEST_F(MenuScene, OpensWithTimeRunningWhateverTheLevelLeft) {
     EXPECT_FLOAT_EQ(world.time().fixedDeltaTime, 0.02f);
     ASSERT_TRUE(CoinController::Instance);
     EXPECT_TRUE(CoinController::Instance->isShowingCoin) << "the coin counter stays up in the menu";
+    EXPECT_EQ(TextOf(std::string(kMain) + "ProfileButton/Name"), MenuUIController::kNoNameText) << "a player without a name yet";
 }
 
 // ---------------------------------------------------------------- panel graph
