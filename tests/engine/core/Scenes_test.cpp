@@ -114,6 +114,16 @@ TEST_F(ScenesTest, UnknownOrUnbuiltScenesChangeNothing) {
     }
 }
 
+TEST_F(ScenesTest, SceneExistsAnswersQuietlyForBuiltScenesOnly) {
+    LogCapture log;
+    EXPECT_TRUE(world.SceneExists(0));
+    EXPECT_TRUE(world.SceneExists(World::kFirstExtraScene));
+    EXPECT_FALSE(world.SceneExists(2)) << "in the list, not built";
+    EXPECT_FALSE(world.SceneExists(7));
+    EXPECT_FALSE(world.SceneExists(-1));
+    EXPECT_FALSE(log.HasErrors()) << "asking is not a failed load";
+}
+
 TEST_F(ScenesTest, SiblingOrderAndHierarchyMovesKeepWorldPose) {
     auto& a = Make("a");
     auto& b = Make("b");
