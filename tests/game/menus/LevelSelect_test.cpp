@@ -225,6 +225,48 @@ TEST_F(LevelList, KeysNAndMStepAlongTheListAndStopAtItsEnds) {
     EXPECT_EQ(list->currentIndex, 20);
 }
 
+TEST_F(LevelList, TheArrowsStepAlongTheRowAndAFingerDragsIt) {
+    WithEveryLevelScene();
+    OpenMenuSettled();
+    OpenList();
+    const std::string prev = std::string(kLevels) + "Strip/PrevButton", next = std::string(kLevels) + "Strip/NextButton";
+    ASSERT_EQ(list->currentIndex, 0);
+    EXPECT_FALSE(Get<eng::Button>(prev)->interactable);
+    Click(prev, 0.3f);
+    EXPECT_EQ(list->currentIndex, 0);
+    Next();
+    Next();
+    ASSERT_TRUE(Click(prev, 0.3f));
+    EXPECT_EQ(list->currentIndex, 1);
+    EXPECT_TRUE(Get<eng::Button>(prev)->interactable);
+    EXPECT_TRUE(Shown(kContent + "Level1/Selected"));
+    EXPECT_FALSE(Shown(kContent + "Level2/Selected"));
+
+    // A finger drag along the row moves it without changing the selection.
+    auto* scroll = Get<eng::ScrollRect>(std::string(kLevels) + "Strip/Scroll");
+    auto* view = Get<eng::RectTransform>(std::string(kLevels) + "Strip/Scroll/Viewport");
+    ASSERT_TRUE(scroll && view);
+    const float before = scroll->content->anchoredPosition.x;
+    const auto c = view->WorldCorners();
+    const eng::vec2 at = (eng::vec2(c[0]) + eng::vec2(c[2])) * 0.5f;
+    Ui().PointerDown(0, at);
+    Step();
+    for (int i = 1; i <= 6; ++i) {
+        Ui().PointerMove(0, at - eng::vec2(60.f * float(i), 0.f));
+        Step();
+    }
+    Ui().PointerUp(0, at - eng::vec2(360.f, 0.f));
+    StepSeconds(1.f);
+    EXPECT_LT(scroll->content->anchoredPosition.x, before - 100.f) << "the row followed the finger";
+    EXPECT_EQ(list->currentIndex, 1);
+    EXPECT_FALSE(list->isDragging);
+
+    list->SelectLevelByIndex(21);
+    EXPECT_FALSE(Get<eng::Button>(next)->interactable);
+    Click(next, 0.3f);
+    EXPECT_EQ(list->currentIndex, 21);
+}
+
 // ---------------------------------------------------------------- reward
 
 TEST_F(LevelList, ShowsTheFirstWinRewardUntilTheLevelIsWonThenTheReplayCoins) {
