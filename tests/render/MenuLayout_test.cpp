@@ -184,7 +184,9 @@ TEST_P(MenuLayout, TheMainMenuButtonsNeverCoverOneAnother) {
     for (size_t i = 0; i < paths.size(); ++i)
         for (size_t j = i + 1; j < paths.size(); ++j) {
             const bool bothTitle = paths[i].find("Title/") != std::string::npos && paths[j].find("Title/") != std::string::npos;
-            if (!bothTitle) EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << paths[i] << " covers " << paths[j];
+            if (!bothTitle) {
+                EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << paths[i] << " covers " << paths[j];
+            }
         }
 }
 
