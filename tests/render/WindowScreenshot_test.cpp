@@ -165,3 +165,45 @@ TEST_F(WindowScreenshot, ClosedShapesHideWhatIsInsideThem) {
 }
 
 } // namespace
+
+namespace {
+
+// Share of the sampled pixels of a region (x0..x1, y0..y1 from the top-left) that pass a colour test.
+template <class Test> float Share(const Pixels& p, int x0, int y0, int x1, int y1, Test&& test) {
+    int hit = 0, all = 0;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2, ++all) hit += test(p.At(x, y)) ? 1 : 0;
+    return all ? float(hit) / float(all) : 0.f;
+}
+
+TEST_F(WindowScreenshot, MenuShowsItsTitleItsButtonsAndTheCoinCounter) {
+    Pixels p = Shoot("1", 150);   // past the title's entrance
+    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.height, 720);
+
+    std::set<int> colours;
+    for (int y = 0; y < p.height; y += 4)
+        for (int x = 0; x < p.width; x += 4) {
+            const unsigned char* c = p.At(x, y);
+            colours.insert((c[0] >> 4) << 8 | (c[1] >> 4) << 4 | (c[2] >> 4));
+        }
+    EXPECT_GE(colours.size(), 40u) << "a drawn scene, panels and texts, not a flat test screen";
+
+    // The title's two words: yellow letters, then orange ones, at the top centre.
+    auto yellow = [](const unsigned char* c) { return c[0] > 200 && c[1] > 170 && c[2] < 120; };
+    auto orange = [](const unsigned char* c) { return c[0] > 200 && c[1] > 80 && c[1] < 170 && c[2] < 110; };
+    EXPECT_GT(Share(p, 575, 26, 785, 76, yellow), 0.12f) << "the first title word";
+    EXPECT_GT(Share(p, 615, 88, 780, 136, orange), 0.12f) << "the second title word";
+    // The big green Play button at the bottom right, its white label on it.
+    auto green = [](const unsigned char* c) { return c[1] > 160 && c[0] < 120 && c[2] < 120; };
+    auto white = [](const unsigned char* c) { return c[0] > 230 && c[1] > 230 && c[2] > 230; };
+    EXPECT_GT(Share(p, 930, 575, 1240, 680, green), 0.5f) << "the Play button";
+    EXPECT_GT(Share(p, 1000, 600, 1170, 655, white), 0.08f) << "its label";
+    // The left column of tiles: purple, orange and teal faces.
+    auto purple = [](const unsigned char* c) { return c[2] > 170 && c[0] > 90 && c[0] < 150 && c[1] < 110; };
+    EXPECT_GT(Share(p, 30, 170, 190, 280, purple), 0.4f) << "the achievements tile";
+    // The coin counter's coin at the top right.
+    EXPECT_GT(Share(p, 982, 42, 1008, 68, [](const unsigned char* c) { return c[0] > 220 && c[1] > 180 && c[2] < 60; }), 0.4f);
+}
+
+} // namespace
