@@ -1,4 +1,4 @@
-// The menu panels' test scene as the game loads it, played through clicks by path.
+// The menu's panels as the game loads them, played through clicks by path.
 #include "engine/app/App.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
@@ -43,12 +43,14 @@ TEST_F(MenuPanelsScene, TheClaimableAchievementStartsInViewAtTheTop) {
     eng::Preferences::Shared().SetString("unused", "");   // a fresh store of this folder
     coretest::WriteText(folder / "achievement.json", R"({"achievements": [{"id": "WatchAdTimes", "currentStage": 0,
         "currentProgress": 99, "isClaimed": false}]})");
-    ASSERT_TRUE(world().LoadScene("MenuPanelsTest"));
+    ASSERT_TRUE(world().LoadScene("Menu"));
     Step(3);
+    Click("Canvas/Main/AchievementButton");
+    Step(30);
     auto panel = world().Find("Canvas/AchievementPanel")->GetComponent<AchievementPanel>();
     ASSERT_TRUE(panel);
     ASSERT_GT(panel->elements.size(), 3u);
-    eng::RectTransform* viewport = eng::RectTransform::Of(*world().Find("Canvas/AchievementPanel/Scroll/Viewport"));
+    eng::RectTransform* viewport = eng::RectTransform::Of(*world().Find("Canvas/AchievementPanel/Card/Scroll/Viewport"));
     ASSERT_TRUE(viewport);
     auto topRow = [&] {
         eng::Transform* first = panel->content->transform().Children().front();

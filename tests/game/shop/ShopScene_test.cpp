@@ -63,8 +63,12 @@ TEST_F(ShopScene, PlusWhileTheShopFadesOutOpensItAgain) {
     ASSERT_TRUE(world.LoadScene("ShopTest"));
     Step(2);
     auto& input = world.GetModule<eng::Input>();
+    CoinController::Instance->ShowCoinText();   // the counter starts hidden, as in the menu
+    Step(2);
+    input.QueueNamedClick("CoinController/CoinCanvas/CoinSection/MoreCoinButton");
+    StepSeconds(0.5f);
     const eng::ObjectRef shopPanel = world.Find("CoinController/CoinCanvas/ShopPanel");
-    ASSERT_TRUE(shopPanel && shopPanel->ActiveSelf());
+    ASSERT_TRUE(shopPanel && shopPanel->ActiveSelf()) << "\"+\" opens the shop";
     input.QueueNamedClick("CoinController/CoinCanvas/ShopPanel/Close");
     StepSeconds(0.1f);
     ASSERT_TRUE(shopPanel->ActiveSelf()) << "still fading out";
