@@ -6,6 +6,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/bosses/BossCalls.h"
+#include "game/bosses/BossFreeze.h"
 #include "game/bosses/BossPatrol.h"
 #include "game/bosses/BossReport.h"
 #include "game/missions/WinPanelUI.h"
@@ -114,26 +115,12 @@ eng::Routine BackroomMonster::FreezeNextFrame() {
     co_await eng::NextFrame{};
     pendingFreeze.reset();
     isTimeStop = true;
-    if (animator) animator->speed = 0.f;
-    if (agent) {
-        agent->isStopped = true;
-        agent->ResetPath();
-        agent->SetVelocity(eng::vec3(0.f));
-        agent->updatePosition = false;
-        agent->updateRotation = false;
-        agent->updateUpAxis = false;
-    }
+    boss_freeze::Hold(agent, animator);
 }
 
 void BackroomMonster::TimeStopEnd() {
     if (pendingFreeze) StopRoutine(*pendingFreeze);
     pendingFreeze.reset();
     isTimeStop = false;
-    if (animator) animator->speed = 1.f;
-    if (agent) {
-        agent->isStopped = isGameEnded;   // after the win it stays where it stood
-        agent->updatePosition = true;
-        agent->updateRotation = true;
-        agent->updateUpAxis = true;
-    }
+    boss_freeze::Release(agent, animator, isGameEnded);   // after the win it stays where it stood
 }

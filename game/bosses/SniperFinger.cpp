@@ -10,6 +10,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/bosses/BossFreeze.h"
 #include "game/bosses/BossPatrol.h"
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/PausableProjectile.h"
@@ -201,15 +202,7 @@ eng::Routine SniperFinger::FreezeNextFrame() {
     savedX = euler.x;
     savedZ = euler.z;
     isTimeStop = true;
-    if (animator) animator->speed = 0.f;
-    if (agent) {
-        agent->isStopped = true;
-        agent->ResetPath();
-        agent->SetVelocity(eng::vec3(0.f));
-        agent->updatePosition = false;
-        agent->updateRotation = false;
-        agent->updateUpAxis = false;
-    }
+    boss_freeze::Hold(agent, animator);
 }
 
 void SniperFinger::TimeStopEnd() {
@@ -217,11 +210,5 @@ void SniperFinger::TimeStopEnd() {
     if (pendingFreeze) StopRoutine(*pendingFreeze);
     pendingFreeze.reset();
     isTimeStop = false;
-    if (animator) animator->speed = 1.f;
-    if (agent) {
-        agent->isStopped = false;
-        agent->updatePosition = true;
-        agent->updateRotation = true;
-        agent->updateUpAxis = true;
-    }
+    boss_freeze::Release(agent, animator);
 }
