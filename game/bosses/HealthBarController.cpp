@@ -4,29 +4,50 @@
 #include <array>
 #include <cstdio>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossCalls.h"
+#include "game/bosses/BossScript.h"
 #include "game/player/ByName.h"
 
 namespace {
+// Stores the boss of that kind found on the object, if any, in its field of the bar.
+using FindBoss = eng::Component* (*)(HealthBarController&, const eng::GameObject&);
+
+template <class T, eng::Ref<T> HealthBarController::*field>
+eng::Component* FindTyped(HealthBarController& bar, const eng::GameObject& object) {
+    bar.*field = object.GetComponent<T>();
+    return (bar.*field).Get();
+}
+
+template <const std::string_view& type, eng::Ref<eng::Component> HealthBarController::*field>
+eng::Component* FindNamed(HealthBarController& bar, const eng::GameObject& object) {
+    eng::Component* c = ByName::Find(object, type);
+    bar.*field = c ? c->Self() : eng::Ref<eng::Component>();
+    return c;
+}
+
 struct BarBoss {
     std::string_view type;
-    eng::Ref<eng::Component> HealthBarController::*field;
+    FindBoss find;
     float startingHealth;
     std::string_view maxText;
     std::string_view healthField;
 };
 // The order decides which boss a bar follows when its object holds several.
 const std::array<BarBoss, 5> kBarBosses{{
-    {"BossScript", &HealthBarController::bossHealth, 100.f, "/100", "Health"},
-    {boss_calls::HatBoss, &HealthBarController::hatBoss, 200.f, "/200", boss_calls::health},
-    {boss_calls::MotocierraBoss, &HealthBarController::motocierraBoss, 500.f, "/500", boss_calls::health},
-    {"AutoAtaque", &HealthBarController::autoAtaque, 160.f, "/160", "health"},
-    {boss_calls::WheelChairBoss, &HealthBarController::wheelChairBoss, 1000.f, "/1000", boss_calls::health},
+    {"BossScript", &FindTyped<BossScript, &HealthBarController::bossHealth>, 100.f, "/100", "Health"},
+    {boss_calls::HatBoss, &FindNamed<boss_calls::HatBoss, &HealthBarController::hatBoss>, 200.f, "/200", boss_calls::health},
+    {boss_calls::MotocierraBoss, &FindNamed<boss_calls::MotocierraBoss, &HealthBarController::motocierraBoss>, 500.f, "/500",
+     boss_calls::health},
+    {"AutoAtaque", &FindTyped<AutoAtaque, &HealthBarController::autoAtaque>, 160.f, "/160", "health"},
+    {boss_calls::WheelChairBoss, &FindNamed<boss_calls::WheelChairBoss, &HealthBarController::wheelChairBoss>, 1000.f, "/1000",
+     boss_calls::health},
 }};
 
 std::string General(float value) {
@@ -61,10 +82,8 @@ void HealthBarController::Register(eng::TypeRegistry& registry) {
 void HealthBarController::OnCreate() {
     if (obj) {
         for (const BarBoss& boss : kBarBosses) {
-            eng::Component* c = ByName::Find(*obj, boss.type);
-            if (!c) continue;
-            this->*boss.field = c->Self();
-            if (tracked) continue;
+            eng::Component* c = boss.find(*this, *obj);
+            if (!c || tracked) continue;
             tracked = c->Self();
             trackedType = boss.type;
             StartingHealth = boss.startingHealth;

@@ -13,6 +13,8 @@ class Image;
 class Text;
 class TypeRegistry;
 } // namespace eng
+class AutoAtaque;
+class BossScript;
 
 // The event-driven boss bar: a red fill that drops at once, a white trail that follows after a short
 // delay, and "current/maximum". It follows the first of five boss types found on its object and assumes
@@ -43,8 +45,12 @@ public:
     float whiteDelay = 0.3f;          // s of game time before the trail moves
     float whiteLerpDuration = 0.5f;   // s the trail takes
 
-    // taken when created: the boss components found on obj (only the tracked one is followed)
-    eng::Ref<eng::Component> bossHealth, hatBoss, motocierraBoss, autoAtaque, wheelChairBoss;
+    // taken when created: the boss components found on obj (only the tracked one is followed); the bosses
+    // of the later levels are found by their registered names
+    eng::Ref<BossScript> bossHealth;
+    eng::Ref<eng::Component> hatBoss, motocierraBoss;
+    eng::Ref<AutoAtaque> autoAtaque;
+    eng::Ref<eng::Component> wheelChairBoss;
     float StartingHealth = 0.f;
     float targetWhiteFill = 1.f;
     float currentWhiteFill = 1.f;
