@@ -141,9 +141,10 @@ TEST_F(Bars, APollingSliderFollowsItsBossAndGoesInTheFrameItsHealthIsGone) {
     o.SetActive(true);
     Step();
     EXPECT_FLOAT_EQ(slider->Value(), 0.5f);
+    const eng::ObjectRef sliderObject = o.Self();
     car->health = -5.f;
     Step();
-    EXPECT_TRUE(o.IsBeingDestroyed()) << "in the same frame";
+    EXPECT_FALSE(sliderObject) << "removed at the end of the frame in which the health fell";
 }
 
 TEST_F(Bars, APollingSliderWhoseBossWasRemovedReadsItAsDead) {
