@@ -1,11 +1,13 @@
 // One physics + navigation frame of a busy level, through the engine and written directly against
-// Bullet and Detour, side by side: 100 x 100 floor, 200 static boxes, 100 falling crates, 50 agents
-// chasing a target that runs in a circle (each agent re-targets every 15 frames, staggered).
+// Bullet and Detour, side by side: 100 x 100 floor, 200 static boxes, 100 crates that hop every 1.5 s
+// (staggered, so they never fall asleep), 50 agents chasing a target that runs in a circle (each agent
+// re-targets every 15 frames, staggered). The engine's world carries every module a game world has.
 //
-//   build/<dir>/bench/physics_nav_bench            (configure with -DCMAKE_BUILD_TYPE=Release)
+//   cmake --preset release && cmake --build --preset release --target physics_nav_bench
+//   build/release/bench/physics_nav_bench
 //
-// Prints both medians and their ratio at the end.
-#include <benchmark/benchmark.h>
+// Prints both medians, their ratio and the engine's overhead in microseconds at the end.
+#include "BenchSupport.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <DetourCrowd.h>
@@ -37,7 +39,8 @@
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr int kBoxes = 200, kCrates = 100, kAgents = 50, kRetarget = 15;
+constexpr int kBoxes = 200, kCrates = 100, kAgents = 50, kRetarget = 15, kHop = 90;
+const glm::vec3 kHopVelocity(0.f, 4.f, 0.f);   // m/s
 
 struct BoxSpec {
     glm::vec3 position, size;
@@ -84,12 +87,22 @@ public:
     }
 };
 
+class Hopper final : public eng::Component {
+public:
+    eng::Ref<eng::Rigidbody> body;
+    int phase = 0;
+    long frame = 0;
+    void OnUpdate() override {
+        if ((frame++ + phase) % kHop == 0 && body) body->SetVelocity(kHopVelocity);
+    }
+};
+
 struct EngineScene {
     eng::World world;
     double buildMs = 0;
     EngineScene() {
-        eng::RegisterPhysicsTypes();
-        eng::RegisterNavTypes();
+        bench::PrepareGame();
+        bench::AddEveryModule(world);
         world.time().fixedDeltaTime = kFrame;
         const Level& l = TheLevel();
         auto& level = *world.CreateObject("Level");
@@ -102,7 +115,12 @@ struct EngineScene {
         };
         box("Floor", {{0, -0.5f, 0}, {100, 1, 100}}, &level.transform());
         for (auto& b : l.boxes) box("Box", b, &level.transform());
-        for (auto& c : l.crates) box("Crate", c, nullptr).AddComponent<eng::Rigidbody>();
+        for (size_t i = 0; i < l.crates.size(); ++i) {
+            auto& crate = box("Crate", l.crates[i], nullptr);
+            auto hopper = crate.AddComponent<Hopper>();
+            hopper->body = crate.AddComponent<eng::Rigidbody>();
+            hopper->phase = int(i);
+        }
         auto& nav = world.GetModule<eng::NavMeshWorld>();
         nav.Build();
         buildMs = nav.LastBuildMilliseconds();
@@ -273,7 +291,7 @@ struct RawScene {
     }
 
     void Frame() {
-        // what a game loop needs: step, poses back, contact pairs, targets, crowd, agent poses back
+        // what a game loop needs: step, poses back, contact pairs, hops, targets, crowd, agent poses back
         dynamics.stepSimulation(kFrame, 0, kFrame);
         for (size_t i = 0; i < crates.size(); ++i) {
             const btVector3& o = crates[i]->getWorldTransform().getOrigin();
@@ -284,6 +302,11 @@ struct RawScene {
             btPersistentManifold* man = dispatcher.getManifoldByIndexInternal(m);
             if (man->getNumContacts() > 0) contacts.emplace_back(man->getBody0(), man->getBody1());
         }
+        for (size_t i = 0; i < crates.size(); ++i)
+            if ((frame + long(i)) % kHop == 0) {
+                crates[i]->activate(true);
+                crates[i]->setLinearVelocity(btVector3(kHopVelocity.x, kHopVelocity.y, kHopVelocity.z));
+            }
         glm::vec3 target = TargetAt(frame);
         const float ext[3] = {2, 4, 2};
         for (size_t i = 0; i < agents.size(); ++i)
@@ -316,29 +339,16 @@ void BM_RawFrame(benchmark::State& state) {
 BENCHMARK(BM_RawFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// Keeps the medians for the closing line.
-class MedianReporter final : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medians;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") medians[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    eng::Log::SetQuiet(true);
-    benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::MedianReporter reporter;
+    bench::Run(argc, argv, reporter);
     if (gEngine) std::printf("navmesh build (engine, %d boxes, 100 x 100 m, 0.2 m cells): %.1f ms\n", kBoxes + 1, gEngine->buildMs);
-    double raw = reporter.medians["BM_RawFrame"], engine = reporter.medians["BM_EngineFrame"];
+    double raw = reporter.Median("BM_RawFrame"), engine = reporter.Median("BM_EngineFrame");
     if (raw > 0 && engine > 0)
-        std::printf("median frame: raw Bullet+Detour %.1f us, engine %.1f us, ratio %.2fx (target <= 1.30x)\n", raw, engine,
-                    engine / raw);
+        std::printf("median frame: raw Bullet+Detour %.1f us, engine %.1f us, overhead %.1f us, ratio %.2fx (target <= 1.15x)\n",
+                    raw, engine, engine - raw, engine / raw);
     gEngine.reset();
     gRaw.reset();
     benchmark::Shutdown();

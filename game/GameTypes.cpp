@@ -10,6 +10,7 @@
 #include "game/missions/LevelGameTypes.h"
 #include "game/missions/MissionGameTypes.h"
 #include "game/missions/props/PropGameTypes.h"
+#include "game/missions/legacy/LegacyFlowGameTypes.h"
 #include "game/menus/ShopGameTypes.h"
 #include "game/player/AvatarGameTypes.h"
 #include "game/player/PlayerGameTypes.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     RegisterLevelGameTypes();
     RegisterMissionGameTypes();
     RegisterPropGameTypes();
+    RegisterLegacyFlowGameTypes();
     RegisterShopGameTypes();
 }
 

@@ -8,12 +8,11 @@ namespace eng {
 void Animation::Run(Phase phase) {
     if (phase != Phase::Animation) return;
     const Time& t = world_.time();
-    for (auto& ref : world_.FindObjectsOfType<Animator>()) {
-        Animator* a = ref.Get();
-        if (!a || !a->Enabled() || !a->gameObject().ActiveInHierarchy()) continue;
-        float dt = a->updateMode == AnimatorUpdateMode::UnscaledTime ? t.unscaledDeltaTime : t.deltaTime;
-        a->Advance(dt * a->speed);
-    }
+    world_.ForEachObjectOfType<Animator>([&](Animator& a) {
+        if (!a.Enabled() || !a.gameObject().ActiveInHierarchy()) return;
+        float dt = a.updateMode == AnimatorUpdateMode::UnscaledTime ? t.unscaledDeltaTime : t.deltaTime;
+        a.Advance(dt * a.speed);
+    });
 }
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Animation.h"
+#include "engine/core/InlineVector.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -219,7 +220,7 @@ void Animator::FireEvents(float from, float to) {
 }
 
 bool Animator::Dispatch(const AnimationEvent& e) {
-    std::vector<Ref<Component>> receivers;
+    InlineVector<Ref<Component>, 16> receivers;
     for (auto& c : gameObject().Components()) receivers.emplace_back(c.get());
     Ref<Animator> self = Self<Animator>();
     bool heard = false;

@@ -47,6 +47,8 @@ int RunWindowed(World& world, const CommandLine& options) {
     settings.screenshot = options.screenshot;
     settings.targetFrameRate = Content::Project().targetFrameRate;
     settings.applicationFrameRate = [] { return Application::TargetFrameRate(); };
+    settings.maxFps = options.maxFps;
+    if (options.maxFps == 0) settings.window.vsync = false;   // no cap means no wait for the display either
     settings.focusChanged = [](World& w, bool focused) {
         Application::SetFocused(focused);
         Application::SetPaused(w, !focused);

@@ -49,6 +49,8 @@ std::string CommandLine::Usage() {
            "  --log FILE          also write the log to FILE\n"
            "  --screenshot FILE   write the last frame as PNG (window only)\n"
            "  --offline           the network check reports no connection\n"
+           "  --max-fps N         cap the window at N frames per second (0: no cap, no vsync);\n"
+           "                      without it the game's own rate (60 unless it sets another)\n"
            "  --check-content     check every scene and template, then exit\n"
            "  --help              this text\n";
 }
@@ -99,6 +101,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--fixed-dt needs seconds between 0.0001 and 1";
                 return std::nullopt;
             }
+        } else if (flag == "--max-fps") {
+            if (!takeValue(v)) return std::nullopt;
+            if (!ParseNumber(v, c.maxFps) || c.maxFps < 0) { error = "--max-fps needs a whole number >= 0"; return std::nullopt; }
         } else if (flag == "--seed") {
             if (!takeValue(v)) return std::nullopt;
             uint64_t s = 0;

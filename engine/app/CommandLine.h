@@ -22,6 +22,7 @@ struct CommandLine {
     std::string screenshot;        // PNG of the last frame (window only)
     bool checkContent = false;
     bool offline = false;          // the connectivity check reports no network
+    int maxFps = -1;               // window frames per second; 0: no cap; -1: the game's own rate
     bool help = false;
 
     static constexpr float kMinFixedDt = 1e-4f;   // s

@@ -92,21 +92,22 @@ float Audio::GroupGain(std::string_view mixer, std::string_view parameter) {
 void Audio::Run(Phase phase) {
     if (phase == Phase::Input) {
         float dt = world_.time().unscaledDeltaTime;
-        for (auto& s : world_.FindObjectsOfType<AudioSource>())
-            if (auto* src = s.Get(); src && src->Enabled()) src->Advance(dt);
+        world_.ForEachObjectOfType<AudioSource>([dt](AudioSource& src) {
+            if (src.Enabled()) src.Advance(dt);
+        });
     } else if (phase == Phase::Render) {
         Submit();
     }
 }
 
 void Audio::Submit() {
-    std::vector<AudioVoice> voices;
-    for (auto& s : world_.FindObjectsOfType<AudioSource>()) {
-        AudioSource* src = s.Get();
-        if (!src || !src->Enabled()) continue;
-        float gain = src->mute ? 0.f : GroupGain(src->mixer.Name(), src->output) * listenerVolume_;
-        src->CollectVoices(gain, voices);
-    }
+    std::vector<AudioVoice>& voices = voices_;
+    voices.clear();
+    world_.ForEachObjectOfType<AudioSource>([&](AudioSource& src) {
+        if (!src.Enabled()) return;
+        float gain = src.mute ? 0.f : GroupGain(src.mixer.Name(), src.output) * listenerVolume_;
+        src.CollectVoices(gain, voices);
+    });
     backend_->Submit(voices);
 }
 

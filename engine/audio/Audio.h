@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Module.h"
@@ -45,6 +46,7 @@ private:
     float listenerVolume_ = 1.f;
     std::map<std::string, MixerState, std::less<>> mixers_;
     std::map<std::string, bool, std::less<>> reported_;
+    std::vector<AudioVoice> voices_;   // the frame's voices, kept for the next frame
 };
 
 } // namespace eng

@@ -41,14 +41,16 @@ vec3 CameraRig::ImpulseOffset() const {
 void CameraRig::Run(Phase phase) {
     if (phase != Phase::CameraRig) return;
     float dt = world_.time().deltaTime;
-    for (auto& cam : world_.FindObjectsOfType<FreeLookCamera>())
-        if (auto* c = cam.Get(); c && c->Enabled()) c->UpdateRig(dt);
+    world_.ForEachObjectOfType<FreeLookCamera>([dt](FreeLookCamera& c) {
+        if (c.Enabled()) c.UpdateRig(dt);
+    });
 
     double now = world_.time().time;
     std::erase_if(impulses_, [now](const Impulse& i) { return now - i.start >= double(i.duration); });
     vec3 offset = ImpulseOffset();
-    for (auto& l : world_.FindObjectsOfType<ImpulseListener>())
-        if (auto* c = l.Get(); c && c->Enabled()) c->ApplyShake(offset);
+    world_.ForEachObjectOfType<ImpulseListener>([&](ImpulseListener& l) {
+        if (l.Enabled()) l.ApplyShake(offset);
+    });
 }
 
 } // namespace eng

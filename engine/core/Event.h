@@ -1,7 +1,9 @@
 #pragma once
 // Multicast events. Subscribe returns a Subscription that unsubscribes when it is dropped, so a destroyed
-// listener is never called. Raise works on a copy of the listener list: subscribing during a raise is safe
-// (the new listener hears the next raise) and a listener removed during a raise is not called afterwards.
+// listener is never called. Raise calls the listeners there were when it began: subscribing during a raise
+// is safe (the new listener hears the next raise) and a listener removed during a raise is not called
+// afterwards. Removals during a raise are applied when the outermost raise ends, so raising copies and
+// allocates nothing.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -68,27 +70,36 @@ public:
             auto e = weakEntry.lock();
             if (!e) return;
             e->alive = false;
-            if (s) {
-                auto& v = s->entries;
-                v.erase(std::remove(v.begin(), v.end(), e), v.end());
-            }
+            if (s) s->Compact();
         });
     }
 
     void Raise(Args... args) const {
         if (state_->entries.empty()) return;
-        auto snapshot = state_->entries;
-        for (auto& e : snapshot)
+        // Held for the raise: a listener may drop the last owner of this event.
+        std::shared_ptr<State> state = state_;
+        const size_t count = state->entries.size();
+        ++state->raising;
+        for (size_t i = 0; i < count && i < state->entries.size(); ++i) {
+            Entry* e = state->entries[i].get();
             if (e->alive) e->handler(args...);
+        }
+        --state->raising;
+        state->Compact();
     }
     void operator()(Args... args) const { Raise(args...); }
 
-    [[nodiscard]] bool HasListeners() const { return !state_->entries.empty(); }
-    [[nodiscard]] size_t ListenerCount() const { return state_->entries.size(); }
+    [[nodiscard]] bool HasListeners() const {
+        return std::any_of(state_->entries.begin(), state_->entries.end(), [](const auto& e) { return e->alive; });
+    }
+    [[nodiscard]] size_t ListenerCount() const {
+        auto& v = state_->entries;
+        return size_t(std::count_if(v.begin(), v.end(), [](const auto& e) { return e->alive; }));
+    }
     // Drops every listener (their subscriptions become no-ops).
     void Clear() {
         for (auto& e : state_->entries) e->alive = false;
-        state_->entries.clear();
+        state_->Compact();
     }
 
 private:
@@ -98,6 +109,12 @@ private:
     };
     struct State {
         std::vector<std::shared_ptr<Entry>> entries;
+        int raising = 0;   // raises in progress: entries keep their places until the last one ends
+        void Compact() {
+            if (raising > 0) return;
+            entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return !e->alive; }),
+                          entries.end());
+        }
     };
     std::shared_ptr<State> state_;
 };

@@ -8,6 +8,11 @@ namespace eng {
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetLayer(int layer) {
+    layer_ = layer;
+    ++world_->changeStamp_;
+}
+
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = activeInHierarchy_;

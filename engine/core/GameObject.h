@@ -28,7 +28,7 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     [[nodiscard]] bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     [[nodiscard]] int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
 
     // activation: hooks of the subtree run synchronously inside SetActive
     [[nodiscard]] bool ActiveSelf() const { return activeSelf_; }
@@ -48,6 +48,9 @@ public:
     Component* AddComponentByName(std::string_view typeName);  // nullptr for an unknown type
     template <class T> [[nodiscard]] eng::Ref<T> GetComponent() const;
     template <class T> [[nodiscard]] std::vector<eng::Ref<T>> GetComponents() const;
+    // Calls f on each component GetComponents<T> would give, without building the list; components f
+    // adds are not visited.
+    template <class T, class F> void ForEachComponent(F&& f) const;
     template <class T> [[nodiscard]] eng::Ref<T> GetComponentInChildren(bool includeInactive = false) const;
     template <class T> [[nodiscard]] std::vector<eng::Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> [[nodiscard]] eng::Ref<T> GetComponentInParent() const;
@@ -92,22 +95,30 @@ template <class T> eng::Ref<T> GameObject::AddComponent() {
 
 template <class T> eng::Ref<T> GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return eng::Ref<T>(t);
+        if (!c->destroyed_ && c->template Is<T>()) return eng::Ref<T>(static_cast<T*>(c.get()));
     return {};
 }
 
 template <class T> std::vector<eng::Ref<T>> GameObject::GetComponents() const {
     std::vector<eng::Ref<T>> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.emplace_back(t);
+        if (!c->destroyed_ && c->template Is<T>()) out.emplace_back(static_cast<T*>(c.get()));
     return out;
+}
+
+template <class T, class F> void GameObject::ForEachComponent(F&& f) const {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->destroyed_ && c->template Is<T>()) f(*static_cast<T*>(c));
+    }
 }
 
 template <class T, class F> void GameObject::VisitTree(bool includeInactive, F&& f) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_)
-            if (!f(t)) return;
+        if (!c->destroyed_ && c->template Is<T>())
+            if (!f(static_cast<T*>(c.get()))) return;
     for (Transform* child : detail::ChildrenOf(*transform_)) detail::ObjectOf(*child).VisitTree<T>(includeInactive, f);
 }
 

@@ -7,12 +7,20 @@
 // A routine runs synchronously up to its first wait. It stops when its component is destroyed or its
 // object is deactivated. Awaiting another Routine runs it as a child and continues when it ends.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
 
 namespace eng {
+
+namespace detail {
+// Coroutine frames come from free lists by size, kept for reuse: a routine started every few frames
+// (a flash, a stun) costs no allocation once one of its size has run.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+} // namespace detail
 
 struct Seconds { float value; };        // game time; holds while the time scale is 0
 struct RealSeconds { float value; };    // unscaled time
@@ -38,6 +46,8 @@ public:
         ~promise_type() {
             if (child) child.destroy();
         }
+        static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeRoutineFrame(frame, size); }
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -1,11 +1,60 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <mutex>
+#include <new>
+
+#include <sanitizer/asan_interface.h>
+
+#include "engine/core/InlineVector.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace eng {
+
+// ---- routine frames ----
+
+namespace {
+constexpr std::size_t kFrameGrain = 64;      // bytes: sizes are rounded up to this
+constexpr std::size_t kPooledClasses = 64;   // frames up to 4 KiB are kept; larger ones go back at once
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+std::mutex gFramesMutex;
+FreeFrame* gFreeFrames[kPooledClasses] = {};
+
+std::size_t SizeClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+} // namespace
+
+void* detail::AllocateRoutineFrame(std::size_t size) {
+    std::size_t c = SizeClass(size);
+    if (c >= kPooledClasses) return ::operator new(size);
+    {
+        std::lock_guard lock(gFramesMutex);
+        if (FreeFrame* f = gFreeFrames[c]) {
+            gFreeFrames[c] = f->next;
+            ASAN_UNPOISON_MEMORY_REGION(f, c * kFrameGrain);
+            return f;
+        }
+    }
+    return ::operator new(c * kFrameGrain);
+}
+
+void detail::FreeRoutineFrame(void* frame, std::size_t size) noexcept {
+    std::size_t c = SizeClass(size);
+    if (c >= kPooledClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    std::lock_guard lock(gFramesMutex);
+    f->next = gFreeFrames[c];
+    gFreeFrames[c] = f;
+    // Kept for reuse, so the sanitizer would not see a use after the routine ended: poison it ourselves.
+    ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(f) + sizeof(FreeFrame), c * kFrameGrain - sizeof(FreeFrame));
+}
 
 // ---- awaiters: they record the wait in the promise; the scheduler checks it each pass ----
 
@@ -113,7 +162,12 @@ size_t Scheduler::RoutineCount(HandleId owner) const {
 }
 
 void Scheduler::Invoke(HandleId owner, InvokeKey key, std::function<void()> call, float delay, float repeatRate) {
-    delayed_.push_back(Delayed{owner, key, std::move(call), world_.time().time + double(std::max(0.f, delay)),
+    delayed_.push_back(Delayed{owner, key, std::move(call), nullptr, world_.time().time + double(std::max(0.f, delay)),
+                               repeatRate, false, pass_});
+}
+
+void Scheduler::Invoke(HandleId owner, InvokeKey key, MethodThunk call, float delay, float repeatRate) {
+    delayed_.push_back(Delayed{owner, key, nullptr, call, world_.time().time + double(std::max(0.f, delay)),
                                repeatRate, false, pass_});
 }
 
@@ -202,16 +256,22 @@ void Scheduler::FramePass() {
     ++running_;
     for (size_t i = 0; i < count && i < delayed_.size(); ++i) {
         if (delayed_[i].cancelled || delayed_[i].pass >= pass_ || delayed_[i].fireAt > now) continue;
-        if (!world_.ResolveComponent(delayed_[i].owner)) {
+        Component* owner = world_.ResolveComponent(delayed_[i].owner);
+        if (!owner) {
             delayed_[i].cancelled = true;
             continue;
         }
-        auto call = delayed_[i].call;   // the vector may grow while it runs
         if (delayed_[i].repeat > 0.f)
             delayed_[i].fireAt += double(delayed_[i].repeat);
         else
             delayed_[i].cancelled = true;
-        call();
+        if (MethodThunk thunk = delayed_[i].thunk) {
+            const InvokeKey key = delayed_[i].key;
+            thunk(*owner, key);
+        } else {
+            auto call = delayed_[i].call;   // the vector may grow while it runs
+            call();
+        }
     }
     --running_;
     Sweep();
@@ -224,7 +284,7 @@ void Scheduler::FixedStepPass() {
 
 void Scheduler::Sweep() {
     if (running_ > 0) return;
-    std::vector<Routine::Handle> dead;
+    InlineVector<Routine::Handle, 16> dead;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [&](Entry& e) {
                                       if (!e.stopped) return false;

@@ -11,6 +11,7 @@
 namespace eng {
 
 class World;
+class Component;
 
 // Identifies a delayed call so it can be cancelled or queried; built from a member function pointer.
 struct InvokeKey {
@@ -45,6 +46,9 @@ public:
     [[nodiscard]] size_t RoutineCount(HandleId owner) const;
 
     void Invoke(HandleId owner, InvokeKey key, std::function<void()> call, float delay, float repeatRate = -1.f);
+    // A member function of the owner, named by the key: called through the thunk, nothing to allocate.
+    using MethodThunk = void (*)(Component& owner, const InvokeKey& key);
+    void Invoke(HandleId owner, InvokeKey key, MethodThunk call, float delay, float repeatRate = -1.f);
     void CancelInvoke(HandleId owner, InvokeKey key);
     void CancelInvokes(HandleId owner);
     [[nodiscard]] bool IsInvoking(HandleId owner, InvokeKey key) const;
@@ -69,6 +73,7 @@ private:
         HandleId owner;
         InvokeKey key;
         std::function<void()> call;
+        MethodThunk thunk;   // used instead of call when set
         double fireAt;
         float repeat;
         bool cancelled = false;

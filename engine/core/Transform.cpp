@@ -16,6 +16,7 @@ GameObject& ObjectOf(const Transform& t) { return t.gameObject(); }
 void Transform::MarkDirty() {
     dirty_ = true;
     ++version_;
+    ++gameObject().world().changeStamp_;
     for (Transform* c : children_) c->MarkDirty();
 }
 

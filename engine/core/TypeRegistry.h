@@ -19,7 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/JsonValue.h"
 #include "engine/core/Math.h"
-#include "engine/core/Prefab.h"
+#include "engine/core/PrefabData.h"
 #include "engine/core/SafeNumber.h"
 
 namespace eng {

@@ -33,6 +33,13 @@ void NullHandleAccess(const char* what) {
 }
 } // namespace detail
 
+namespace detail {
+int NextModuleKey() {
+    static std::atomic<int> next{0};
+    return next++;
+}
+} // namespace detail
+
 World* World::Current() { return gCurrent; }
 
 World::World() {
@@ -56,10 +63,16 @@ World::~World() {
         if (Resolve(r->gameObject().id_)) DestroyNow(r->gameObject());
     SweepDead();
     ordered_.clear();
+    typeLists_.clear();
     pendingStart_.clear();
     scheduler_->Clear();
-    // Modules go in reverse creation order: later ones may use earlier ones.
-    while (!modules_.empty()) modules_.pop_back();
+    // Modules go in reverse creation order: later ones may use earlier ones, never the other way.
+    while (!modules_.empty()) {
+        auto [key, module] = std::move(modules_.back());
+        moduleByKey_[size_t(key)] = nullptr;
+        modules_.pop_back();
+        module.reset();
+    }
     if (gCurrent == this) gCurrent = previous_;
 }
 
@@ -123,13 +136,44 @@ Component* World::AttachComponent(GameObject& object, std::unique_ptr<Component>
     raw->id_ = HandleId{index, components_[index].generation};
     raw->object_ = &object;
     raw->type_ = type ? type : TypeRegistry::Global().FindFor(*raw);
+    raw->class_ = detail::ClassOf(*raw);
     raw->order_ = raw->type_ ? raw->type_->order : 0;
     raw->sequence_ = nextSequence_++;
     const bool isTransform = object.components_.empty();   // the first component of every object
     object.components_.push_back(std::move(c));
     // Transforms have no hooks: keeping them out of the hook list halves its length.
-    if (!isTransform) ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), raw, HookOrder), raw);
+    if (!isTransform) {
+        ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), raw, HookOrder), raw);
+        for (TypeList& list : typeLists_)
+            if (list.matches && list.matches(*raw))
+                list.members.insert(std::upper_bound(list.members.begin(), list.members.end(), raw, HookOrder), raw);
+    }
     return raw;
+}
+
+const std::vector<Component*>& World::BuildList(int key, TypeTest matches) const {
+    if (size_t(key) >= typeLists_.size()) typeLists_.resize(size_t(key) + 1);
+    TypeList& list = typeLists_[size_t(key)];
+    list.matches = matches;
+    list.members.clear();
+    for (Component* c : ordered_)
+        if (!c->destroyed_ && matches(*c)) list.members.push_back(c);
+    return list.members;
+}
+
+World::ScratchIds::ScratchIds(const World& world)
+    : ids(world.scratchDepth_ < world.scratchIds_.size() ? world.scratchIds_[world.scratchDepth_]
+                                                          : world.scratchIds_.emplace_back()),
+      world_(world) {
+    ++world_.scratchDepth_;
+    ids.clear();
+}
+
+Module& World::AddModule(int key, std::unique_ptr<Module> module) {
+    if (size_t(key) >= moduleByKey_.size()) moduleByKey_.resize(size_t(key) + 1, nullptr);
+    moduleByKey_[size_t(key)] = module.get();
+    modules_.emplace_back(key, std::move(module));
+    return *modules_.back().second;
 }
 
 bool World::HookOrder(const Component* a, const Component* b) {
@@ -289,7 +333,7 @@ void World::Destroy(ObjectRef ref, float delay) {
 
 void World::Destroy(Component* c) {
     if (!c) return;
-    if (dynamic_cast<Transform*>(c)) {
+    if (c->Is<Transform>()) {
         Log::Error("A Transform cannot be destroyed; destroy its object instead");
         return;
     }
@@ -309,14 +353,16 @@ void World::ProcessDestroys() {
                     any = true;
                 }
         }
-        std::vector<HandleId> due;
-        std::vector<HandleId> later;
+        std::vector<HandleId>& due = destroysDue_;
+        std::vector<HandleId>& later = destroysLater_;
+        due.clear();
+        later.clear();
         for (HandleId id : destroyQueue_) {
             GameObject* o = Resolve(id);
             if (!o) continue;
             (o->destroyAt_ <= time_.time ? due : later).push_back(id);
         }
-        destroyQueue_ = std::move(later);
+        destroyQueue_.swap(later);
         for (HandleId id : due)
             if (GameObject* o = Resolve(id)) {
                 DestroyNow(*o);
@@ -328,12 +374,14 @@ void World::ProcessDestroys() {
 }
 
 void World::SweepDead() {
-    // The hook lists drop what went before the memory is freed.
-    ordered_.erase(std::remove_if(ordered_.begin(), ordered_.end(), [](Component* c) { return c->destroyed_; }),
-                   ordered_.end());
-    pendingStart_.erase(
-        std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](Component* c) { return c->destroyed_; }),
-        pendingStart_.end());
+    if (!sweepNeeded_) return;
+    sweepNeeded_ = false;
+    // The hook and type lists drop what went before the memory is freed.
+    auto gone = [](Component* c) { return c->destroyed_; };
+    ordered_.erase(std::remove_if(ordered_.begin(), ordered_.end(), gone), ordered_.end());
+    for (TypeList& list : typeLists_)
+        list.members.erase(std::remove_if(list.members.begin(), list.members.end(), gone), list.members.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
     graveyard_.clear();
     graveyardObjects_.clear();
 }
@@ -347,6 +395,7 @@ void World::DestroyComponentNow(Component& c) {
     scheduler_->OwnerGone(c.id_);
     if (c.created_) c.OnDestroy();
     c.destroyed_ = true;
+    sweepNeeded_ = true;
     components_[c.id_.index].component = nullptr;
     components_[c.id_.index].generation = 0;
     freeComponents_.push_back(c.id_.index);
@@ -369,6 +418,7 @@ void World::DestroyNow(GameObject& root) {
     };
     collect(root);
     HandleId rootId = root.id_;
+    sweepNeeded_ = true;
 
     for (GameObject* o : tree)
         for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -417,20 +467,28 @@ void World::DestroyNow(GameObject& root) {
 // ---------------- frame ----------------
 
 template <class F> void World::RunHook(F&& call, bool startedOnly) {
-    scratch_.assign(ordered_.begin(), ordered_.end());
-    for (Component* c : scratch_) {
+    // A buffer per nesting level: a hook may send application events, which run hooks in turn.
+    std::vector<Component*>& list =
+        hookDepth_ < hookScratch_.size() ? hookScratch_[hookDepth_] : hookScratch_.emplace_back();
+    ++hookDepth_;
+    list.assign(ordered_.begin(), ordered_.end());
+    for (Component* c : list) {
         if (c->destroyed_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
         if (startedOnly && !c->started_) continue;
         call(*c);
     }
+    --hookDepth_;
 }
 
 void World::RunStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Component*> batch;
+    // The buffers are kept: components that wait (disabled, or on inactive objects) come back each frame.
+    std::vector<Component*>& batch = startBatch_;
+    batch.clear();
     batch.swap(pendingStart_);
-    std::stable_sort(batch.begin(), batch.end(), HookOrder);
-    std::vector<Component*> waiting;
+    std::sort(batch.begin(), batch.end(), HookOrder);   // no two alike: every component has its own sequence
+    std::vector<Component*>& waiting = startWaiting_;
+    waiting.clear();
     for (Component* c : batch) {
         if (c->destroyed_ || c->started_) continue;
         if (!c->enabled_ || !c->object_->activeInHierarchy_) {
@@ -600,6 +658,11 @@ const std::string& World::SceneNameAt(int index) const {
     return e ? e->name : none;
 }
 
+bool World::HasScene(int buildIndex) const {
+    const SceneEntry* e = EntryAt(buildIndex);
+    return e && e->build;
+}
+
 bool World::SceneAvailable(int buildIndex) const {
     const SceneEntry* e = EntryAt(buildIndex);
     if (!e) {
@@ -728,7 +791,7 @@ nlohmann::ordered_json World::Dump() const {
         obj["rotation"] = J::array({e.x, e.y, e.z});
         J comps = J::array();
         for (auto& c : o.Components()) {
-            if (dynamic_cast<Transform*>(c.get())) continue;
+            if (c->Is<Transform>()) continue;
             J cj;
             cj["type"] = c->TypeName();
             cj["enabled"] = c->Enabled();

@@ -1,11 +1,13 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -20,6 +22,15 @@
 #include "engine/core/Transform.h"
 
 namespace eng {
+
+namespace detail {
+// Dense keys for module types, handed out on first use: GetModule indexes a table.
+int NextModuleKey();
+template <class M> int ModuleKey() {
+    static const int key = NextModuleKey();
+    return key;
+}
+} // namespace detail
 
 // One entry of the build list: a scene by index and name, and how to build its objects.
 struct SceneEntry {
@@ -68,13 +79,22 @@ public:
     [[nodiscard]] ObjectRef Find(std::string_view nameOrPath) const;
     [[nodiscard]] ObjectRef FindWithTag(std::string_view tag) const;
     [[nodiscard]] std::vector<ObjectRef> FindAllWithTag(std::string_view tag) const;
-    // Components of a type in hook order (Transforms are not searched: find objects instead).
+    // Components of a type in hook order (Transforms are not searched: find objects instead). The world
+    // keeps a list per looked-up type, so these never walk the other components.
     template <class T> [[nodiscard]] Ref<T> FindObjectOfType(bool includeInactive = false) const;
     template <class T> [[nodiscard]] std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) const;
+    // The same into a buffer the caller keeps (cleared first), so a frame's lookups need no allocation.
+    template <class T> void FindObjectsOfType(std::vector<Ref<T>>& out, bool includeInactive = false) const;
+    // Calls f on each component that FindObjectsOfType would give, in that order, skipping those gone
+    // by the time their turn comes; components added meanwhile wait for the next call.
+    template <class T, class F> void ForEachObjectOfType(F&& f, bool includeInactive = false) const;
     void ForEachObject(const std::function<void(GameObject&)>& f) const;  // scene order, persistent last
     [[nodiscard]] GameObject* Resolve(HandleId id) const;
     [[nodiscard]] Component* ResolveComponent(HandleId id) const;
     [[nodiscard]] size_t ObjectCount() const { return liveObjects_; }
+    // Bumped by every transform change and layer change: a module that saw the same stamp last time
+    // knows that nothing moved since.
+    [[nodiscard]] uint64_t ChangeStamp() const { return changeStamp_; }
 
     // scenes
     // The build list: scenes 0..n-1. Extra scenes (tests, tools) are loadable too, by name or by their
@@ -84,6 +104,8 @@ public:
     [[nodiscard]] int BuildListSize() const { return int(buildList_.size()); }
     [[nodiscard]] int BuildIndexOf(std::string_view name) const;   // -1 when unknown
     [[nodiscard]] const std::string& SceneNameAt(int index) const;
+    // A scene exists at that index and can be loaded (asking logs nothing).
+    [[nodiscard]] bool HasScene(int buildIndex) const;
     bool LoadScene(int buildIndex);     // during a frame: at the end of the frame; otherwise now
     bool LoadScene(std::string_view name);
     std::shared_ptr<const AsyncLoad> LoadSceneAsync(int buildIndex);   // nullptr for an unknown scene
@@ -135,6 +157,34 @@ private:
     Component* AttachComponent(GameObject& object, std::unique_ptr<Component> c, const struct TypeInfo* type);
 
     template <class F> void RunHook(F&& call, bool startedOnly);
+
+    // per-type lists
+    using TypeTest = bool (*)(const Component&);
+    struct TypeList {
+        TypeTest matches = nullptr;   // null until the type is first looked up
+        std::vector<Component*> members;   // live (and, until the sweep, just destroyed) ones in hook order
+    };
+    template <class T> const std::vector<Component*>& ListOf() const {
+        const int key = detail::ComponentKey<T>();
+        if (size_t(key) < typeLists_.size() && typeLists_[size_t(key)].matches)
+            return typeLists_[size_t(key)].members;
+        return BuildList(key, [](const Component& c) { return c.Is<T>(); });
+    }
+    const std::vector<Component*>& BuildList(int key, TypeTest matches) const;
+    static bool Listed(const Component& c, bool includeInactive);
+    // Reusable id buffers for lookups in progress (one per nesting level), so that nested lookups do not
+    // share one and a frame's lookups do not allocate.
+    class ScratchIds {
+    public:
+        explicit ScratchIds(const World& world);
+        ~ScratchIds() { --world_.scratchDepth_; }
+        ScratchIds(const ScratchIds&) = delete;
+        ScratchIds& operator=(const ScratchIds&) = delete;
+        std::vector<HandleId>& ids;
+    private:
+        const World& world_;
+    };
+    Module& AddModule(int key, std::unique_ptr<Module> module);
     void RunStarts();
     void RunFixedSteps();
     void ProcessDestroys();
@@ -171,13 +221,21 @@ private:
     std::vector<ComponentSlot> components_;
     std::vector<uint32_t> freeComponents_;
     size_t liveObjects_ = 0;
+    uint64_t changeStamp_ = 0;
     uint64_t nextSequence_ = 1;
 
     std::vector<Component*> ordered_;      // every live component in hook order: (type order, creation)
-    std::vector<Component*> scratch_;
+    mutable std::vector<TypeList> typeLists_;   // by component key
+    mutable std::deque<std::vector<HandleId>> scratchIds_;
+    mutable size_t scratchDepth_ = 0;
+    std::deque<std::vector<Component*>> hookScratch_;   // one per nesting level of RunHook
+    size_t hookDepth_ = 0;
+    bool sweepNeeded_ = false;   // something was destroyed since the last sweep
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startBatch_, startWaiting_;   // RunStarts' buffers, kept between frames
     std::vector<HandleId> destroyQueue_;   // objects marked for destroy (timed ones too)
     std::vector<HandleId> componentDestroyQueue_;
+    std::vector<HandleId> destroysDue_, destroysLater_;   // ProcessDestroys' buffers, kept between frames
     std::vector<std::unique_ptr<Component>> graveyard_;      // torn down, freed at the next sweep
     std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
 
@@ -190,40 +248,55 @@ private:
     std::vector<std::shared_ptr<AsyncLoad>> pendingAsync_;
 
     std::unique_ptr<Scheduler> scheduler_;
-    std::vector<std::pair<std::type_index, std::unique_ptr<Module>>> modules_;
+    std::vector<std::pair<int, std::unique_ptr<Module>>> modules_;   // creation order, with their keys
+    std::vector<Module*> moduleByKey_;
 
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
 };
 
 template <class M> M& World::GetModule() {
-    for (auto& [type, m] : modules_)
-        if (type == std::type_index(typeid(M))) return static_cast<M&>(*m);
+    const int key = detail::ModuleKey<M>();
+    if (size_t(key) < moduleByKey_.size() && moduleByKey_[size_t(key)])
+        return static_cast<M&>(*moduleByKey_[size_t(key)]);
+    // Built before it is added: a module that uses another in its constructor creates that one first.
     auto owned = std::make_unique<M>(*this);
-    M& ref = *owned;
-    modules_.emplace_back(std::type_index(typeid(M)), std::move(owned));
-    return ref;
+    return static_cast<M&>(AddModule(key, std::move(owned)));
 }
 
 template <class M> M* World::FindModule() const {
-    for (auto& [type, m] : modules_)
-        if (type == std::type_index(typeid(M))) return static_cast<M*>(m.get());
-    return nullptr;
+    const int key = detail::ModuleKey<M>();
+    return size_t(key) < moduleByKey_.size() ? static_cast<M*>(moduleByKey_[size_t(key)]) : nullptr;
+}
+
+inline bool World::Listed(const Component& c, bool includeInactive) {
+    return !c.destroyed_ && (includeInactive || c.gameObject().ActiveInHierarchy());
 }
 
 template <class T> Ref<T> World::FindObjectOfType(bool includeInactive) const {
-    for (Component* c : ordered_)
-        if (auto* t = dynamic_cast<T*>(c))
-            if (!c->destroyed_ && (includeInactive || c->gameObject().ActiveInHierarchy())) return Ref<T>(t);
+    for (Component* c : ListOf<T>())
+        if (Listed(*c, includeInactive)) return Ref<T>(static_cast<T*>(c));
     return {};
 }
 
 template <class T> std::vector<Ref<T>> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<Ref<T>> out;
-    for (Component* c : ordered_)
-        if (auto* t = dynamic_cast<T*>(c))
-            if (!c->destroyed_ && (includeInactive || c->gameObject().ActiveInHierarchy())) out.emplace_back(t);
+    FindObjectsOfType(out, includeInactive);
     return out;
+}
+
+template <class T> void World::FindObjectsOfType(std::vector<Ref<T>>& out, bool includeInactive) const {
+    out.clear();
+    for (Component* c : ListOf<T>())
+        if (Listed(*c, includeInactive)) out.emplace_back(static_cast<T*>(c));
+}
+
+template <class T, class F> void World::ForEachObjectOfType(F&& f, bool includeInactive) const {
+    ScratchIds scratch(*this);
+    for (Component* c : ListOf<T>())
+        if (Listed(*c, includeInactive)) scratch.ids.push_back(c->Id());
+    for (HandleId id : scratch.ids)
+        if (Component* c = ResolveComponent(id)) f(*static_cast<T*>(c));
 }
 
 } // namespace eng

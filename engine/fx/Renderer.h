@@ -18,7 +18,9 @@ public:
     std::vector<std::shared_ptr<Material>> materials;
 
     [[nodiscard]] const std::vector<std::shared_ptr<Material>>& Materials() const { return materials; }
-    void SetMaterials(std::vector<std::shared_ptr<Material>> list) { materials = std::move(list); }
+    // A copy keeps the list's storage when the sizes match (a flash swapping materials allocates nothing).
+    void SetMaterials(const std::vector<std::shared_ptr<Material>>& list) { materials = list; }
+    void SetMaterials(std::vector<std::shared_ptr<Material>>&& list) { materials = std::move(list); }
     [[nodiscard]] std::shared_ptr<Material> GetMaterial() const { return materials.empty() ? nullptr : materials.front(); }
     void SetMaterial(std::shared_ptr<Material> m);   // replaces the first (or only) entry
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/InlineVector.h"
 #include "engine/core/Math.h"
 #include "engine/core/Module.h"
 
@@ -18,7 +19,8 @@ enum class NavPathStatus { Complete, Partial, Invalid };
 
 struct NavPath {
     NavPathStatus status = NavPathStatus::Invalid;
-    std::vector<vec3> corners;   // from the start to the end (the nearest reachable point when partial)
+    // from the start to the end (the nearest reachable point when partial); a usual path needs no allocation
+    InlineVector<vec3, 16> corners;
 };
 
 struct NavMeshBuildSettings {

@@ -9,7 +9,7 @@
 namespace eng {
 
 Ref<Rigidbody> Collider::AttachedRigidbody() const {
-    if (dynamic_cast<const CharacterController*>(this)) return {};
+    if (Is<CharacterController>()) return {};
     for (Transform* t = &transform(); t; t = t->Parent())
         if (auto r = t->gameObject().GetComponent<Rigidbody>(); r && r->IsSimulated()) return r;
     return {};

@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/Handle.h"
+#include "engine/core/InlineVector.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -20,7 +19,7 @@ struct Collision {
     Ref<Collider> collider;         // the other collider
     Ref<Rigidbody> rigidbody;       // the other collider's rigid body, empty when static
     ObjectRef gameObject;           // the other collider's object
-    std::vector<ContactPoint> contacts;
+    InlineVector<ContactPoint, 4> contacts;   // a manifold holds up to four
     vec3 relativeVelocity{0};       // m/s, other minus receiver
 };
 

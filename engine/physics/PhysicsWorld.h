@@ -2,13 +2,15 @@
 // The world's physics on Bullet. Colliders and bodies register themselves while enabled; before each
 // step or query the module picks up moved transforms and changed fields. Contacts are gathered after
 // each step and delivered afterwards, in creation order of the colliders, to every component of both
-// objects (and of the rigid body's object when the collider sits on a child).
+// objects (and of the rigid body's object when the collider sits on a child). Queries test only what
+// their layer mask and trigger rule let through, before any exact shape test.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/InlineVector.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Module.h"
@@ -28,6 +30,9 @@ struct RaycastHit {
     float distance = 0.f;   // m from the origin
     Ref<Collider> collider;
 };
+
+// What an overlap query found: the usual handful lives inside the list, so a query allocates nothing.
+using ColliderList = InlineVector<Ref<Collider>, 16>;
 
 class PhysicsWorld final : public Module {
 public:
@@ -52,13 +57,13 @@ public:
                                                        QueryTriggers triggers = QueryTriggers::Collide,
                                                        const Collider* ignore = nullptr);
     // One entry per collider touching the sphere, in creation order.
-    [[nodiscard]] std::vector<Ref<Collider>> OverlapSphere(vec3 center, float radius, uint32_t layerMask = Layers::kAll,
-                                                           QueryTriggers triggers = QueryTriggers::Collide);
+    [[nodiscard]] ColliderList OverlapSphere(vec3 center, float radius, uint32_t layerMask = Layers::kAll,
+                                             QueryTriggers triggers = QueryTriggers::Collide);
     [[nodiscard]] bool CheckSphere(vec3 center, float radius, uint32_t layerMask = Layers::kAll,
                                    QueryTriggers triggers = QueryTriggers::Collide);
-    [[nodiscard]] std::vector<Ref<Collider>> OverlapBox(vec3 center, vec3 halfExtents, quat rotation = quat(1, 0, 0, 0),
-                                                        uint32_t layerMask = Layers::kAll,
-                                                        QueryTriggers triggers = QueryTriggers::Collide);
+    [[nodiscard]] ColliderList OverlapBox(vec3 center, vec3 halfExtents, quat rotation = quat(1, 0, 0, 0),
+                                          uint32_t layerMask = Layers::kAll,
+                                          QueryTriggers triggers = QueryTriggers::Collide);
 
     // Stops (or restores) contacts and responses between two colliders.
     void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
@@ -83,7 +88,9 @@ public:
     void WakeBody(Rigidbody& b);
 
 private:
-    struct Impl;
+    struct Impl;             // the Bullet world and the slots of colliders and bodies
+    class ContactEvents;     // contacts gathered after a step and delivered as enter, stay and exit
+    class CharacterMover;    // the character controller's sweep and slide
     std::unique_ptr<Impl> impl_;
 };
 

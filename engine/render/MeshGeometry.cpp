@@ -121,10 +121,14 @@ MeshGeometry MeshGeometry::Quad() {
 std::optional<MeshGeometry> MeshGeometry::Build(std::string_view name) {
     std::string n(name);
     for (char& c : n) c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (n == "box" || n == "cube") return Box();
-    if (n == "sphere") return Sphere();
-    if (n == "capsule") return Capsule();
-    if (n == "cylinder") return Cylinder();
+    auto closed = [](MeshGeometry m) {
+        m.closed = true;
+        return m;
+    };
+    if (n == "box" || n == "cube") return closed(Box());
+    if (n == "sphere") return closed(Sphere());
+    if (n == "capsule") return closed(Capsule());
+    if (n == "cylinder") return closed(Cylinder());
     if (n == "plane") return Plane();
     if (n == "quad") return Quad();
     return std::nullopt;

@@ -18,6 +18,7 @@ struct MeshVertex {
 struct MeshGeometry {
     std::vector<MeshVertex> vertices;
     std::vector<unsigned> indices;   // triangles
+    bool closed = false;             // a solid with no openings: its back faces never show, so they are culled
 
     // Names are case-insensitive; "cube" is a box. nullopt for a name we have no geometry for.
     [[nodiscard]] static std::optional<MeshGeometry> Build(std::string_view name);

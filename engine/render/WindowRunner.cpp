@@ -2,14 +2,17 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlAudioBackend.h"
@@ -187,12 +190,13 @@ int WindowRunner::RunWindow(World& world, const WindowRunSettings& settings) {
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     auto now = [&] { return double(SDL_GetPerformanceCounter()) / double(ticksPerSecond); };
     auto framePeriod = [&] {
+        if (settings.maxFps >= 0) return settings.maxFps > 0 ? 1.0 / settings.maxFps : 0.0;
         int asked = settings.applicationFrameRate ? settings.applicationFrameRate() : -1;
         int fps = asked > 0 ? asked : settings.targetFrameRate;
         return fps > 0 ? 1.0 / fps : 0.0;
     };
     double previous = now() - framePeriod();
-    double deadline = now();
+    FramePacer pacer(now());
     bool screenshotTaken = false;
     glm::ivec2 shownScreen(Screen::Width(), Screen::Height());
     int code = 0;
@@ -220,15 +224,10 @@ int WindowRunner::RunWindow(World& world, const WindowRunSettings& settings) {
         if (!settings.screenshot.empty() && Done(world, settings)) takeScreenshot(size);
         window.Swap();
 
-        // Pace to the target rate whether or not vsync holds us; a late frame does not bank time.
-        double period = framePeriod();
-        if (period > 0.0) {
-            deadline = std::max(deadline + period, now() - period);
-            double wait = deadline - now();
-            if (wait > 0.002) SDL_Delay(Uint32((wait - 0.001) * 1000.0));
-            while (now() < deadline) {
-            }
-        }
+        // Pace to the target rate whether or not vsync holds us. The thread sleeps to the deadline (a
+        // few tens of microseconds late at worst) instead of spinning on the clock.
+        if (double wait = pacer.SleepAfterFrame(framePeriod(), now()); wait > 0.0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
     if (!settings.screenshot.empty() && !screenshotTaken) {
         glm::ivec2 size = window.DrawableSize();

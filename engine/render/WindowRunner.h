@@ -14,6 +14,7 @@ struct WindowRunSettings {
     std::string screenshot;    // PNG of the last frame; empty: none
     int targetFrameRate = 60;  // frames per second when the application asks for none
     std::function<int()> applicationFrameRate;     // asked every frame; <= 0 or unset: targetFrameRate
+    int maxFps = -1;           // from the command line, wins over both: 0 no cap; -1 not given
     // Focus lost or regained; unset: the world's pause hooks (paused while unfocused).
     std::function<void(World&, bool focused)> focusChanged;
     std::function<bool()> stopRequested;           // polled every frame (a signal handler's flag)

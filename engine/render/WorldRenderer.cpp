@@ -141,6 +141,16 @@ GLuint Link(const char* vertex, const char* fragment) {
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
+    bool closed = false;   // back faces culled
+};
+
+// Uniform locations, looked up once when the programs are linked.
+struct LitUniforms {
+    GLint viewProjection = -1, model = -1, normalMatrix = -1, color = -1, lightDirection = -1, lightColor = -1;
+    GLint ambient = -1, flash = -1, flashColor = -1, ground = -1, cameraPosition = -1, fogColor = -1, fogDensity = -1;
+};
+struct FlatUniforms {
+    GLint viewProjection = -1, mode = -1, atlas = -1;
 };
 
 vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
@@ -151,6 +161,8 @@ struct WorldRenderer::Impl {
     RenderSettings settings;
     FontAtlas font;
     GLuint lit = 0, flat = 0, atlas = 0;
+    LitUniforms litUniforms;
+    FlatUniforms flatUniforms;
     GLuint flatVao = 0, flatVbo = 0;
     std::map<std::string, GpuMesh, std::less<>> meshes;
     std::map<std::string, bool, std::less<>> unknownMeshes;   // logged once each
@@ -197,15 +209,16 @@ struct WorldRenderer::Impl {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glBindVertexArray(0);
         m.count = GLsizei(data->indices.size());
+        m.closed = data->closed;
         return &(meshes[name] = m);
     }
 
     void DrawFlat(const std::vector<UiVertex>& vertices, const mat4& viewProjection, int mode) {
         if (vertices.empty()) return;
         glUseProgram(flat);
-        glUniformMatrix4fv(glGetUniformLocation(flat, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-        glUniform1i(glGetUniformLocation(flat, "uMode"), mode);
-        glUniform1i(glGetUniformLocation(flat, "uAtlas"), 0);
+        glUniformMatrix4fv(flatUniforms.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+        glUniform1i(flatUniforms.mode, mode);
+        glUniform1i(flatUniforms.atlas, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, atlas);
         glBindVertexArray(flatVao);
@@ -216,24 +229,41 @@ struct WorldRenderer::Impl {
     }
 
     void DrawMeshes(const mat4& viewProjection, vec3 cameraPosition, const Color& fog, bool transparent) {
+        const LitUniforms& u = litUniforms;
         glUseProgram(lit);
-        glUniformMatrix4fv(glGetUniformLocation(lit, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
         vec3 light = glm::normalize(settings.lightDirection);
-        glUniform3fv(glGetUniformLocation(lit, "uLightDirection"), 1, &light[0]);
+        glUniform3fv(u.lightDirection, 1, &light[0]);
         vec3 lightColor = Rgb(settings.lightColor), ambient = Rgb(settings.ambientColor), fogColor = Rgb(fog);
-        glUniform3fv(glGetUniformLocation(lit, "uLightColor"), 1, &lightColor[0]);
-        glUniform3fv(glGetUniformLocation(lit, "uAmbient"), 1, &ambient[0]);
-        glUniform3fv(glGetUniformLocation(lit, "uCameraPosition"), 1, &cameraPosition[0]);
-        glUniform3fv(glGetUniformLocation(lit, "uFogColor"), 1, &fogColor[0]);
-        glUniform1f(glGetUniformLocation(lit, "uFogDensity"), settings.fogDensity);
-        GLint model = glGetUniformLocation(lit, "uModel"), normal = glGetUniformLocation(lit, "uNormalMatrix");
-        GLint color = glGetUniformLocation(lit, "uColor"), flash = glGetUniformLocation(lit, "uFlash");
-        GLint flashColor = glGetUniformLocation(lit, "uFlashColor"), ground = glGetUniformLocation(lit, "uGround");
+        glUniform3fv(u.lightColor, 1, &lightColor[0]);
+        glUniform3fv(u.ambient, 1, &ambient[0]);
+        glUniform3fv(u.cameraPosition, 1, &cameraPosition[0]);
+        glUniform3fv(u.fogColor, 1, &fogColor[0]);
+        glUniform1f(u.fogDensity, settings.fogDensity);
+        GLint model = u.model, normal = u.normalMatrix, color = u.color, flash = u.flash, flashColor = u.flashColor;
+        GLint ground = u.ground;
+        // Solid closed shapes show only their front faces. The view matrix mirrors z (our world is
+        // left-handed, GL's eye space right-handed), so front faces reach the screen clockwise, unless the
+        // model is mirrored too. See-through shapes keep both sides, so their far side shows through.
+        bool culling = false, clockwise = false;
+        auto cull = [&](bool on, bool frontClockwise) {
+            if (on != culling) {
+                if (on) glEnable(GL_CULL_FACE);
+                else glDisable(GL_CULL_FACE);
+                culling = on;
+            }
+            if (on && frontClockwise != clockwise) {
+                glFrontFace(frontClockwise ? GL_CW : GL_CCW);
+                clockwise = frontClockwise;
+            }
+        };
         for (const MeshDraw& d : scene.meshes) {
             if ((d.color.a < 0.999f) != transparent) continue;
             const GpuMesh* m = Mesh(d.mesh);
             if (!m) continue;
-            glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+            const glm::mat3 linear(d.model);
+            cull(m->closed && !transparent, glm::determinant(linear) >= 0.f);
+            glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
             glUniformMatrix4fv(model, 1, GL_FALSE, &d.model[0][0]);
             glUniformMatrix3fv(normal, 1, GL_FALSE, &normalMatrix[0][0]);
             glUniform4f(color, d.color.r, d.color.g, d.color.b, d.color.a);
@@ -244,6 +274,8 @@ struct WorldRenderer::Impl {
             glDrawElements(GL_TRIANGLES, m->count, GL_UNSIGNED_INT, nullptr);
         }
         glBindVertexArray(0);
+        cull(false, false);
+        glFrontFace(GL_CCW);
     }
 
     void BuildParticles(const Transform& camera, std::vector<UiVertex>& out) const {
@@ -293,6 +325,13 @@ bool WorldRenderer::Init(const RenderSettings& settings) {
     r.lit = Link(kLitVertex, kLitFragment);
     r.flat = Link(kFlatVertex, kFlatFragment);
     if (!r.lit || !r.flat) return false;
+    auto lit = [&](const char* name) { return glGetUniformLocation(r.lit, name); };
+    r.litUniforms = {lit("uViewProjection"), lit("uModel"),  lit("uNormalMatrix"), lit("uColor"),
+                     lit("uLightDirection"), lit("uLightColor"), lit("uAmbient"), lit("uFlash"),
+                     lit("uFlashColor"), lit("uGround"), lit("uCameraPosition"), lit("uFogColor"),
+                     lit("uFogDensity")};
+    r.flatUniforms = {glGetUniformLocation(r.flat, "uViewProjection"), glGetUniformLocation(r.flat, "uMode"),
+                      glGetUniformLocation(r.flat, "uAtlas")};
     r.font.Load(settings.font);   // without it texts are skipped, the rest still draws
 
     glGenTextures(1, &r.atlas);

@@ -419,18 +419,21 @@ void Tweens::Release(uint32_t index) {
 void Tweens::Run(Phase phase) {
     if (phase != Phase::Tween) return;
     const Time& time = world_.time();
-    auto list = active_;
+    // The list as it was: tweens started while these step wait for the next frame.
+    std::vector<uint32_t>& list = stepping_;
+    list.assign(active_.begin(), active_.end());
     for (uint32_t index : list) {
         TweenRecord& r = *records_[index];
         if (r.alive && !r.nested) Step(r, r.unscaled ? time.unscaledDeltaTime : time.deltaTime);
     }
     // Dead ones leave now; their handles stop resolving.
-    std::vector<uint32_t> keep;
+    std::vector<uint32_t>& keep = list;
+    keep.clear();
     for (uint32_t index : active_) {
         if (records_[index]->alive) keep.push_back(index);
         else Release(index);
     }
-    active_ = std::move(keep);
+    active_.swap(keep);
 }
 
 } // namespace eng

@@ -84,6 +84,7 @@ private:
     std::vector<std::unique_ptr<TweenRecord>> records_;   // slot 0 is the null handle
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_;                       // top-level, in creation order
+    std::vector<uint32_t> stepping_;                     // the frame's copy of active_, kept for reuse
 };
 
 } // namespace eng

@@ -10,15 +10,6 @@
 namespace eng {
 
 namespace {
-std::vector<RectTransform*> LaidOutChildren(const Component& group) {
-    std::vector<RectTransform*> out;
-    for (Transform* child : group.transform().Children()) {
-        GameObject& o = child->gameObject();
-        if (!o.ActiveSelf()) continue;
-        if (RectTransform* r = RectTransform::Of(o)) out.push_back(r);
-    }
-    return out;
-}
 
 // 0 start, 0.5 middle, 1 end along x (left to right) and y (top to bottom).
 vec2 AlignmentFraction(Alignment a) {
@@ -27,8 +18,18 @@ vec2 AlignmentFraction(Alignment a) {
 }
 } // namespace
 
+void LayoutGroup::LaidOutChildren() const {
+    children_.clear();
+    for (Transform* child : transform().Children()) {
+        GameObject& o = child->gameObject();
+        if (!o.ActiveSelf()) continue;
+        if (RectTransform* r = RectTransform::Of(o)) children_.push_back(r);
+    }
+}
+
 vec2 LayoutGroup::PreferredSize() const {
-    auto children = LaidOutChildren(*this);
+    LaidOutChildren();
+    const auto& children = children_;
     int main = vertical_ ? 1 : 0, cross = 1 - main;
     vec2 size(0.f);
     for (RectTransform* c : children) {
@@ -45,7 +46,8 @@ vec2 LayoutGroup::PreferredSize() const {
 void LayoutGroup::Rebuild() {
     RectTransform* self = RectTransform::Of(gameObject());
     if (!self) return;
-    auto children = LaidOutChildren(*this);
+    LaidOutChildren();
+    const auto& children = children_;
     if (children.empty()) return;
     UiRect rect = self->Rect();
     // Inner area measured from the top-left corner, x right and y down.
@@ -55,7 +57,8 @@ void LayoutGroup::Rebuild() {
     bool controlCross = vertical_ ? childControlWidth : childControlHeight;
     float mainSpace = inner[main] - spacing * float(children.size() - 1);
 
-    std::vector<vec2> sizes;
+    std::vector<vec2>& sizes = sizes_;
+    sizes.clear();
     float total = 0.f;
     for (RectTransform* c : children) {
         vec2 s = c->Size();

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Alignment.h"
@@ -27,7 +29,12 @@ protected:
     explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
 
 private:
+    void LaidOutChildren() const;   // into children_
+
     bool vertical_;
+    // kept between rebuilds so that the frame's layout allocates nothing
+    mutable std::vector<RectTransform*> children_;
+    std::vector<vec2> sizes_;
 };
 
 } // namespace eng

@@ -13,19 +13,20 @@ void Rebuild(GameObject& o) {
     if (!o.ActiveInHierarchy()) return;
     // Children first: a nested list must know its size before its parent places it.
     for (Transform* child : o.transform().Children()) Rebuild(child->gameObject());
-    for (auto& fitter : o.GetComponents<ContentSizeFitter>()) fitter->Apply();
-    for (auto& group : o.GetComponents<LayoutGroup>())
-        if (group->Enabled()) group->Rebuild();
+    o.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter& fitter) { fitter.Apply(); });
+    o.ForEachComponent<LayoutGroup>([](LayoutGroup& group) {
+        if (group.Enabled()) group.Rebuild();
+    });
 }
 } // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild(root.gameObject()); }
 
 void LayoutRebuilder::RebuildAll(World& world) {
-    for (auto& canvas : world.FindObjectsOfType<Canvas>()) {
-        RectTransform* r = RectTransform::Of(canvas->gameObject());
-        if (r && !r->ParentRect()) Rebuild(canvas->gameObject());
-    }
+    world.ForEachObjectOfType<Canvas>([](Canvas& canvas) {
+        RectTransform* r = RectTransform::Of(canvas.gameObject());
+        if (r && !r->ParentRect()) Rebuild(canvas.gameObject());
+    });
 }
 
 } // namespace eng

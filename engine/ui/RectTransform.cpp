@@ -19,11 +19,6 @@ RectTransform* RectTransform::ParentRect() const {
     return parent ? Of(*parent) : nullptr;
 }
 
-Canvas* RectTransform::RootCanvasHere() const {
-    if (ParentRect()) return nullptr;
-    return gameObject().GetComponent<Canvas>().Get();
-}
-
 Canvas* RectTransform::RootCanvas() const {
     const RectTransform* r = this;
     while (RectTransform* p = r->ParentRect()) r = p;
@@ -35,48 +30,99 @@ bool RectTransform::IsScreenSpace() const {
     return !c || c->IsScreenSpace();
 }
 
+namespace {
+uint64_t gNextRevision = 1;
+} // namespace
+
+bool RectTransform::InputsUnchanged() const {
+    const Layout& l = layout_;
+    return l.revision != 0 && l.anchorMin == anchorMin && l.anchorMax == anchorMax && l.pivot == pivot &&
+           l.anchoredPosition == anchoredPosition && l.sizeDelta == sizeDelta &&
+           l.transformVersion == transform().Version();
+}
+
+void RectTransform::RememberInputs() const {
+    Layout& l = layout_;
+    l.anchorMin = anchorMin;
+    l.anchorMax = anchorMax;
+    l.pivot = pivot;
+    l.anchoredPosition = anchoredPosition;
+    l.sizeDelta = sizeDelta;
+    l.transformVersion = transform().Version();
+    l.revision = gNextRevision++;
+}
+
+const RectTransform::Layout& RectTransform::Current() const {
+    Layout& l = layout_;
+    if (RectTransform* p = ParentRect()) {
+        const Layout& parent = p->Current();
+        if (InputsUnchanged() && l.parent == p->Id() && l.parentRevision == parent.revision) return l;
+        vec2 size = parent.rect.size * (anchorMax - anchorMin) + sizeDelta;
+        vec2 anchorPoint = parent.rect.min + parent.rect.size * (anchorMin + (anchorMax - anchorMin) * pivot);
+        vec2 local = anchorPoint + anchoredPosition;
+        const Transform& t = transform();
+        mat4 m = glm::translate(mat4(1.f), vec3(local, 0.f)) * glm::mat4_cast(t.LocalRotation());
+        l.rect = UiRect{-pivot * size, size};
+        l.toWorld = parent.toWorld * glm::scale(m, t.LocalScale());
+        l.parent = p->Id();
+        l.parentRevision = parent.revision;
+        RememberInputs();
+        return l;
+    }
+    Canvas* c = gameObject().GetComponent<Canvas>().Get();
+    if (c && !c->IsScreenSpace()) {
+        // A world-space canvas: its own size, placed by its transform.
+        if (InputsUnchanged() && l.parent == c->Id() && l.renderMode == int(c->renderMode)) return l;
+        l.rect = UiRect{-pivot * sizeDelta, sizeDelta};
+        l.toWorld = transform().LocalToWorld();
+    } else {
+        vec2 screen = world().GetModule<UiModule>().ScreenSize();
+        if (c) {
+            if (InputsUnchanged() && l.parent == c->Id() && l.screen == screen && l.renderMode == int(c->renderMode) &&
+                l.scaleMode == int(c->scaleMode) && l.referenceResolution == c->referenceResolution &&
+                l.matchWidthOrHeight == c->matchWidthOrHeight && l.scaleFactor == c->scaleFactor)
+                return l;
+            float s = c->ScaleFactor();
+            vec2 size = screen / s;
+            l.rect = UiRect{-pivot * size, size};
+            l.toWorld = glm::scale(glm::translate(mat4(1.f), vec3(screen * pivot, 0.f)), vec3(s, s, 1.f));
+            l.scaleMode = int(c->scaleMode);
+            l.referenceResolution = c->referenceResolution;
+            l.matchWidthOrHeight = c->matchWidthOrHeight;
+            l.scaleFactor = c->scaleFactor;
+        } else {
+            // A loose rectangle with no canvas lays out against the screen itself.
+            if (InputsUnchanged() && !l.parent && l.screen == screen) return l;
+            vec2 size = screen * (anchorMax - anchorMin) + sizeDelta;
+            vec2 anchorPoint = vec2(0.f) + screen * (anchorMin + (anchorMax - anchorMin) * pivot);
+            vec2 local = anchorPoint + anchoredPosition;
+            const Transform& t = transform();
+            mat4 m = glm::translate(mat4(1.f), vec3(local, 0.f)) * glm::mat4_cast(t.LocalRotation());
+            l.rect = UiRect{-pivot * size, size};
+            l.toWorld = mat4(1.f) * glm::scale(m, t.LocalScale());
+        }
+        l.screen = screen;
+    }
+    l.parent = c ? c->Id() : HandleId{};
+    l.renderMode = c ? int(c->renderMode) : -1;
+    RememberInputs();
+    return l;
+}
+
 void RectTransform::ParentSpace(UiRect& parentRect, mat4& parentToWorld) const {
     if (RectTransform* p = ParentRect()) {
-        parentRect = p->Rect();
-        parentToWorld = p->LocalToWorld();
+        const Layout& parent = p->Current();
+        parentRect = parent.rect;
+        parentToWorld = parent.toWorld;
         return;
     }
-    // A loose rectangle with no canvas lays out against the screen itself.
     parentRect = UiRect{vec2(0.f), world().GetModule<UiModule>().ScreenSize()};
     parentToWorld = mat4(1.f);
 }
 
-UiRect RectTransform::Rect() const {
-    vec2 size;
-    if (Canvas* c = RootCanvasHere(); c && c->IsScreenSpace()) {
-        size = world().GetModule<UiModule>().ScreenSize() / c->ScaleFactor();
-    } else if (RootCanvasHere()) {
-        size = sizeDelta;
-    } else {
-        UiRect parent;
-        mat4 unused;
-        ParentSpace(parent, unused);
-        size = parent.size * (anchorMax - anchorMin) + sizeDelta;
-    }
-    return UiRect{-pivot * size, size};
-}
+UiRect RectTransform::Rect() const { return Current().rect; }
 
-mat4 RectTransform::LocalToWorld() const {
-    if (Canvas* c = RootCanvasHere()) {
-        if (!c->IsScreenSpace()) return transform().LocalToWorld();
-        vec2 screen = world().GetModule<UiModule>().ScreenSize();
-        float s = c->ScaleFactor();
-        return glm::scale(glm::translate(mat4(1.f), vec3(screen * pivot, 0.f)), vec3(s, s, 1.f));
-    }
-    UiRect parent;
-    mat4 parentToWorld;
-    ParentSpace(parent, parentToWorld);
-    vec2 anchorPoint = parent.min + parent.size * (anchorMin + (anchorMax - anchorMin) * pivot);
-    vec2 local = anchorPoint + anchoredPosition;
-    const Transform& t = transform();
-    mat4 m = glm::translate(mat4(1.f), vec3(local, 0.f)) * glm::mat4_cast(t.LocalRotation());
-    return parentToWorld * glm::scale(m, t.LocalScale());
-}
+mat4 RectTransform::LocalToWorld() const { return Current().toWorld; }
 
 std::array<vec3, 4> RectTransform::WorldCorners() const {
     UiRect r = Rect();

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
@@ -15,7 +17,9 @@ enum class RectAxis { Horizontal, Vertical };
 // of the parent), a pivot (fraction of itself), an anchored position and a size delta, all in canvas
 // units. Scale and rotation come from the object's Transform (its local position is not used).
 // "World" for UI is screen pixels (bottom-left origin, +Y up) under a screen-space canvas and world
-// units under a world-space canvas.
+// units under a world-space canvas. The rectangle and matrix are kept with what they were computed from
+// and computed again only when that changed, so a query costs one check per level above, never a
+// recomputation of every parent.
 class RectTransform final : public Component {
 public:
     // scene data
@@ -49,9 +53,28 @@ public:
     [[nodiscard]] static RectTransform* Of(const GameObject& object);
 
 private:
+    // The rectangle and matrix, with everything they follow from.
+    struct Layout {
+        vec2 anchorMin{0.f}, anchorMax{0.f}, pivot{0.f}, anchoredPosition{0.f}, sizeDelta{0.f};
+        uint64_t transformVersion = 0;
+        HandleId parent;                 // the parent rectangle, or the canvas of a root
+        uint64_t parentRevision = 0;
+        // a root: the screen and the canvas settings it was laid out for
+        vec2 screen{0.f};
+        int renderMode = -1, scaleMode = -1;
+        vec2 referenceResolution{0.f};
+        float matchWidthOrHeight = 0.f, scaleFactor = 0.f;
+        UiRect rect;
+        mat4 toWorld{1.f};
+        uint64_t revision = 0;           // 0 until first computed; new with every recomputation
+    };
+    [[nodiscard]] const Layout& Current() const;
+    [[nodiscard]] bool InputsUnchanged() const;
+    void RememberInputs() const;
     // The parent rectangle and the matrix of its local space.
     void ParentSpace(UiRect& parentRect, mat4& parentToWorld) const;
-    [[nodiscard]] Canvas* RootCanvasHere() const;   // a canvas on this object with no rect above it
+
+    mutable Layout layout_;
 };
 
 } // namespace eng

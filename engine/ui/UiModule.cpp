@@ -27,14 +27,20 @@ namespace {
 template <class H> std::vector<Ref<Component>> HandlersOn(const GameObject& o) {
     std::vector<Ref<Component>> out;
     for (auto& c : o.Components())
-        if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) out.emplace_back(c.get());
+        if (c->Is<H>() && c->IsActiveAndEnabled()) out.emplace_back(c.get());
     return out;
+}
+
+template <class H> bool HasHandler(const GameObject& o) {
+    for (auto& c : o.Components())
+        if (c->Is<H>() && c->IsActiveAndEnabled()) return true;
+    return false;
 }
 
 // The first object from o upwards that has an H.
 template <class H> ObjectRef FirstUp(GameObject* o) {
     for (; o; o = detail::ParentObjectOf(o->transform()))
-        if (!HandlersOn<H>(*o).empty()) return o->Self();
+        if (HasHandler<H>(*o)) return o->Self();
     return {};
 }
 
@@ -63,21 +69,25 @@ void UiModule::SetScreenSize(vec2 pixels) {
 
 // ---------------- hit testing ----------------
 
+namespace {
+void CollectDrawn(const GameObject& o, std::vector<Ref<Graphic>>& out) {
+    if (!o.ActiveInHierarchy()) return;
+    o.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (g.IsDrawn()) out.emplace_back(&g);
+    });
+    for (Transform* child : o.transform().Children()) CollectDrawn(child->gameObject(), out);
+}
+} // namespace
+
 std::vector<Ref<Graphic>> UiModule::DrawOrder(const World& world, bool screenSpace) {
     std::vector<Canvas*> roots;
-    for (auto& c : world.FindObjectsOfType<Canvas>()) {
-        RectTransform* r = RectTransform::Of(c->gameObject());
-        if (c->Enabled() && c->IsScreenSpace() == screenSpace && r && !r->ParentRect()) roots.push_back(c.Get());
-    }
+    world.ForEachObjectOfType<Canvas>([&](Canvas& c) {
+        RectTransform* r = RectTransform::Of(c.gameObject());
+        if (c.Enabled() && c.IsScreenSpace() == screenSpace && r && !r->ParentRect()) roots.push_back(&c);
+    });
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<Ref<Graphic>> out;
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.ActiveInHierarchy()) return;
-        for (auto& g : o.GetComponents<Graphic>())
-            if (g->IsDrawn()) out.push_back(g);
-        for (Transform* child : o.transform().Children()) walk(child->gameObject());
-    };
-    for (Canvas* c : roots) walk(c->gameObject());
+    for (Canvas* c : roots) CollectDrawn(c->gameObject(), out);
     return out;
 }
 
@@ -86,9 +96,9 @@ bool UiModule::PassesFilters(const Graphic& graphic, vec2 screenPoint) const {
     for (const GameObject* o = &graphic.gameObject(); o; o = detail::ParentObjectOf(o->transform())) {
         for (auto& c : o->Components()) {
             if (!c->IsActiveAndEnabled()) continue;
-            if (auto* filter = dynamic_cast<const RaycastFilter*>(c.get()); filter && !filter->IsRaycastLocationValid(screenPoint))
+            if (c->Is<RaycastFilter>() && !dynamic_cast<const RaycastFilter&>(*c).IsRaycastLocationValid(screenPoint))
                 return false;
-            if (auto* mask = dynamic_cast<const RectMask*>(c.get()); mask && !mask->Contains(screenPoint)) return false;
+            if (c->Is<RectMask>() && !static_cast<const RectMask&>(*c).Contains(screenPoint)) return false;
         }
     }
     return true;

@@ -9,10 +9,23 @@
 #include "engine/ui/Text.h"
 #include "game/menus/AchievementElement.h"
 #include "game/menus/AchievementPanel.h"
+#include "game/menus/CheckEquipment.h"
 #include "game/menus/DailyRewardElement.h"
 #include "game/menus/DailyRewardPanel.h"
+#include "game/menus/DisabledButtonLook.h"
+#include "game/menus/EquipmentToggleElement.h"
+#include "game/menus/EquipmentUI.h"
+#include "game/menus/LevelSelectUI.h"
+#include "game/menus/LevelToggleButton.h"
+#include "game/menus/LoadingIndicator.h"
+#include "game/menus/MenuLoadEquipment.h"
 #include "game/menus/MenuSettingUI.h"
+#include "game/menus/MenuTrain.h"
+#include "game/menus/MenuUIController.h"
 #include "game/menus/ProfilePopup.h"
+#include "game/menus/RotateModel.h"
+#include "game/menus/ScrollRectDragCatcher.h"
+#include "game/menus/ScrollRectDragListener.h"
 #include "game/menus/SettingToggle.h"
 
 namespace game {
@@ -90,6 +103,21 @@ void RegisterMenuGameTypes() {
         .Method("OnClickConfirm", &ProfilePopup::OnClickConfirm)
         .Method("OnClickWatchAd", &ProfilePopup::OnClickWatchAd)
         .Method("OnClickClose", &ProfilePopup::OnClickClose);
+
+    // the main menu shell, level select and equipment panel register beside their classes
+    MenuUIController::Register(r);
+    MenuLoadEquipment::Register(r);
+    RotateModel::Register(r);
+    MenuTrain::Register(r);
+    LevelToggleButton::Register(r);
+    LevelSelectUI::Register(r);
+    ScrollRectDragListener::Register(r);
+    ScrollRectDragCatcher::Register(r);
+    EquipmentToggleElement::Register(r);
+    EquipmentUI::Register(r);
+    CheckEquipment::Register(r);
+    LoadingIndicator::Register(r);
+    DisabledButtonLook::Register(r);
 }
 
 } // namespace game

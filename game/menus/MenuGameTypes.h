@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Registers the menu panels and popups (daily reward, achievements, settings, profile). Safe to call again.
+// Registers the menu shell, its panels and popups (level select, equipment, daily reward, achievements,
+// settings, profile) and the splash. Safe to call again.
 void RegisterMenuGameTypes();
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "game/player/BusMuerte.h"
 #include "game/player/Character.h"
 #include "game/player/HealthBusController.h"
+#include "game/menus/MenuLoadEquipment.h"
 #include "game/player/LoadWheelChairNCharacter.h"
 #include "game/player/PlayerInvincible.h"
 #include "game/player/ReloadController.h"

@@ -11,6 +11,7 @@
 #include "engine/fx/SkinnedMeshRenderer.h"
 #include "engine/io/Preferences.h"
 #include "game/core/GameController.h"
+#include "game/menus/MenuLoadEquipment.h"
 #include "game/menus/WheelChairSelectPanel.h"
 #include "game/player/BusMovement.h"
 #include "game/player/Character.h"
@@ -191,4 +192,6 @@ void LoadWheelChairNCharacter::HandToControllers(::Character& character, ::Wheel
         bus->UpdateEquipment();
     }
     if (auto* bot = fakePlayer.Get()) HandByName(*bot, character, wheelChair);
+    if (auto* preview = MenuLoadEquipment.Get())
+        preview->SetEquipmentModelPosition(character.Self<::Character>(), wheelChair.Self<::WheelChair>());
 }

@@ -10,6 +10,7 @@ class Transform;
 }
 class BusMovement;
 class Character;
+class MenuLoadEquipment;
 class PlayerController;
 class PlayerInvincible;
 class WheelChair;
@@ -24,7 +25,7 @@ public:
     int RandomIndex = 0;                         // 0..2 into GameController::FakePlayerCharacters
     eng::Ref<eng::Transform> WheelChairSpawnPoint;
     eng::ObjectRef WheelChairHolder, CharacterHolder;
-    eng::ObjectRef MenuLoadEquipment;            // the menu preview's object, when this is the menu avatar
+    eng::Ref<::MenuLoadEquipment> MenuLoadEquipment;   // the menu preview, when this is the menu avatar
 
     // built parts
     eng::Ref<eng::Transform> CharacterSpawnPoint;
@@ -38,8 +39,7 @@ public:
     eng::Ref<eng::Component> fakePlayer;
     eng::Ref<::BusMovement> BusMovement;
 
-    // After every complete build, with both parts. The menu preview's model placement hangs here until
-    // it can be called directly.
+    // After every complete build, with both parts.
     eng::Event<eng::Ref<::Character>, eng::Ref<::WheelChair>> OnAvatarBuilt;
 
     // From the profile (or at random for a bot). Also the entry point of the shop's selection change.

@@ -146,7 +146,7 @@ void PlayerController::ReadSlotKeys() {
     auto& input = world().GetModule<eng::Input>();
     for (size_t i = 0; i < 3; ++i) {
         if (i >= unlockedEquipmentList.size() || unlockedEquipmentList[i].empty()) continue;
-        const std::string name = unlockedEquipmentList[i];
+        const std::string& name = unlockedEquipmentList[i];   // copied only on a press, by the calls below
         const bool down = input.GetKeyDown(kKeys[i]);
         if (samelockedEquipment && i == 1) {
             if (down) BombRemoteControlSkill2();

@@ -82,3 +82,48 @@ TEST(AppTest, ContentCheckPassesOnTheGameAndFailsOnABrokenFolder) {
 }
 
 } // namespace
+
+namespace {
+
+nlohmann::json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The profile's fields in a dump of the world.
+nlohmann::json ProfileFields(const nlohmann::json& dump) {
+    for (auto& o : dump["objects"])
+        for (auto& c : o["components"])
+            if (c["type"] == "GameController") return c["fields"];
+    return nlohmann::json::object();
+}
+
+TEST(AppTest, AScriptedRunGoesFromTheSplashThroughTheMenuIntoLevel1AndHome) {
+    fs::path dir = TempDir("road");
+    const std::string script = std::string(WHEELHERO_TEST_FIXTURES) + "/menu/road_to_level1.json";
+    auto run = [&](const char* name, double seconds) {
+        fs::path data = dir / name;
+        const std::string args = "--headless --seconds " + std::to_string(seconds) + " --script " + script +
+                                 " --data-dir " + data.string() + " --dump " + (dir / (std::string(name) + ".json")).string();
+        EXPECT_EQ(RunGame(args), 0) << args;
+        return ReadJson(dir / (std::string(name) + ".json"));
+    };
+
+    // Into the level: Play, Story, the level 1 entry and Play.
+    nlohmann::json inLevel = run("level", 8.5);
+    ASSERT_FALSE(inLevel.is_discarded());
+    EXPECT_EQ(inLevel["scene"]["buildIndex"], 2);
+    EXPECT_EQ(ProfileFields(inLevel)["CurrentLevelIndex"], 1);
+    std::ifstream events(dir / "level" / "analytics.jsonl");
+    const std::string log{std::istreambuf_iterator<char>(events), std::istreambuf_iterator<char>()};
+    EXPECT_NE(log.find("\"event\":\"Play_level_1\""), std::string::npos) << log;
+
+    // And back: the level started, paused, and Home from its pause menu.
+    nlohmann::json back = run("home", 12.0);
+    ASSERT_FALSE(back.is_discarded());
+    EXPECT_EQ(back["scene"]["name"], "Menu");
+    EXPECT_EQ(back["time"]["timeScale"], 1.0);
+    fs::remove_all(dir);
+}
+
+} // namespace

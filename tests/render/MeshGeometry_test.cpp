@@ -11,7 +11,7 @@ using eng::vec3;
 struct ShapeCase {
     const char* name;
     vec3 extent;       // full size of the bounding box, m
-    bool closed;       // normals point away from the centre everywhere
+    bool closed;       // normals point away from the centre everywhere, and the renderer culls back faces
 };
 
 class Shapes : public testing::TestWithParam<ShapeCase> {};
@@ -20,6 +20,7 @@ TEST_P(Shapes, HaveTheDocumentedSizeAndOutwardUnitNormals) {
     const auto& c = GetParam();
     auto mesh = eng::MeshGeometry::Build(c.name);
     ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->closed, c.closed);
     ASSERT_FALSE(mesh->indices.empty());
     ASSERT_EQ(mesh->indices.size() % 3, 0u);
     for (unsigned i : mesh->indices) ASSERT_LT(i, mesh->vertices.size());
@@ -36,11 +37,15 @@ TEST_P(Shapes, HaveTheDocumentedSizeAndOutwardUnitNormals) {
         EXPECT_NEAR(hi[a] - lo[a], c.extent[a], 1e-4f) << c.name << " axis " << a;
         EXPECT_NEAR(hi[a] + lo[a], 0.f, 1e-4f) << c.name << " is centred";
     }
-    // Every triangle has area: no collapsed slivers at the poles.
+    // Every triangle has area (no collapsed slivers at the poles) and is wound counter-clockwise seen from
+    // the side its normals face: culling the back faces must never remove a front one.
     for (size_t i = 0; i < mesh->indices.size(); i += 3) {
-        vec3 a = mesh->vertices[mesh->indices[i]].position, b = mesh->vertices[mesh->indices[i + 1]].position;
+        const auto& va = mesh->vertices[mesh->indices[i]];
+        vec3 a = va.position, b = mesh->vertices[mesh->indices[i + 1]].position;
         vec3 d = mesh->vertices[mesh->indices[i + 2]].position;
-        EXPECT_GT(glm::length(glm::cross(b - a, d - a)), 1e-7f) << c.name << " triangle " << i / 3;
+        vec3 winding = glm::cross(b - a, d - a);
+        EXPECT_GT(glm::length(winding), 1e-7f) << c.name << " triangle " << i / 3;
+        EXPECT_GT(glm::dot(winding, va.normal), 0.f) << c.name << " triangle " << i / 3 << " is wound backwards";
     }
 }
 

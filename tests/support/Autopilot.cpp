@@ -1,5 +1,6 @@
 #include "Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -52,6 +53,19 @@ Goal Goal::ReachPoint(eng::vec3 point, float radius) {
     g.point = point;
     g.radius = radius;
     g.description = "reach " + Format(point);
+    return g;
+}
+Goal Goal::KillAllNear(eng::vec3 point, float area, std::string tag) {
+    Goal g = KillAll(std::move(tag));
+    g.point = point;
+    g.area = area;
+    g.description += " within " + std::to_string(int(area)) + " m of " + Format(point);
+    return g;
+}
+Goal Goal::GoUntil(std::string objectPath, std::string description, std::function<bool()> done) {
+    Goal g = Reach(std::move(objectPath), 0.f);
+    g.description = "drive at '" + g.what + "' until " + description;
+    g.done = std::move(done);
     return g;
 }
 Goal Goal::Collect(std::string tag, float radius) {
@@ -168,7 +182,11 @@ void Autopilot::Decide() {
 bool Autopilot::Work(Goal& goal) {
     switch (goal.kind) {
     case Goal::Kind::KillAll: {
-        const auto targets = Targets(goal.what);
+        auto targets = Targets(goal.what);
+        if (goal.area > 0.f)
+            std::erase_if(targets, [&goal](const eng::GameObject* o) {
+                return glm::length(o->transform().Position() - goal.point) > goal.area;
+            });
         if (targets.empty()) return true;
         Fight(targets, Nearest(targets));
         return false;
@@ -182,6 +200,7 @@ bool Autopilot::Work(Goal& goal) {
         return false;
     }
     case Goal::Kind::Reach: {
+        if (goal.done && goal.done()) return true;
         eng::vec3 at = goal.point;
         if (!goal.what.empty()) {
             eng::GameObject* place = world.Find(goal.what).Get();
@@ -193,7 +212,7 @@ bool Autopilot::Work(Goal& goal) {
             at = place->transform().Position();
         }
         eng::GameObject* player = Player();
-        if (player && glm::length(Flat(at - player->transform().Position())) <= goal.radius) return true;
+        if (!goal.done && player && glm::length(Flat(at - player->transform().Position())) <= goal.radius) return true;
         doing = "on the way to " + Format(at);
         GoTowards(at, goal.radius * 2.f);
         return false;
@@ -291,7 +310,7 @@ void Autopilot::Fight(const std::vector<eng::GameObject*>& targets, eng::GameObj
     if (distance > settings.attackRange) GoTowards(target->transform().Position(), 0.f);
     else Steer(distance > 1e-3f ? toTarget / distance * 0.3f : eng::vec2(0.f));   // keep facing it
     if (inRange > 0 && now - lastAttack >= settings.attackEvery) {
-        Tap(settings.attackKey);
+        Press(settings.attackButton.empty() ? settings.attackKey : settings.attackButton, !settings.attackButton.empty());
         lastAttack = now;
     }
     for (size_t i = 0; i < settings.skills.size(); ++i) {
@@ -300,7 +319,7 @@ void Autopilot::Fight(const std::vector<eng::GameObject*>& targets, eng::GameObj
         for (eng::GameObject* t : targets)
             if (glm::length(Flat(t->transform().Position() - self)) <= skill.range) ++near;
         if (near >= skill.minTargets && now - lastSkill[i] >= skill.every) {
-            Tap(skill.key);
+            Press(skill.key, skill.button);
             lastSkill[i] = now;
         }
     }
@@ -358,7 +377,22 @@ void Autopilot::GoTowards(eng::vec3 destination, float slowWithin) {
 
 void Autopilot::Steer(eng::vec2 world2) {
     eng::vec2 stick = world2;
-    if (eng::Camera* camera = eng::Camera::Main().Get()) {
+    eng::GameObject* player = settings.tankSteering ? Player() : nullptr;
+    if (player) {
+        // Turn toward the way (full stick beyond 35 degrees off), and drive on only while roughly facing it.
+        const float wanted = glm::length(world2);
+        eng::vec2 forward = Flat(player->transform().Forward()), right = Flat(player->transform().Right());
+        if (wanted > 1e-4f && glm::length(forward) > 1e-4f) {
+            forward = glm::normalize(forward);
+            right = glm::normalize(right);
+            const float off = std::atan2(glm::dot(world2, right), glm::dot(world2, forward));   // rad, + to the right
+            const float turn = std::clamp(off / glm::radians(35.f), -1.f, 1.f);
+            const float drive = std::abs(off) < glm::radians(50.f) ? wanted * std::cos(off) : 0.f;
+            stick = {turn, drive};
+        } else {
+            stick = {0.f, 0.f};
+        }
+    } else if (eng::Camera* camera = eng::Camera::Main().Get()) {
         eng::vec2 forward = Flat(camera->transform().Forward()), right = Flat(camera->transform().Right());
         if (glm::length(forward) > 1e-4f && glm::length(right) > 1e-4f) {
             forward = glm::normalize(forward);
@@ -375,6 +409,11 @@ void Autopilot::Steer(eng::vec2 world2) {
     }
     input.SetAxisOverride("Horizontal", stick.x);
     input.SetAxisOverride("Vertical", stick.y);
+}
+
+void Autopilot::Press(const std::string& keyOrPath, bool isButton) {
+    if (isButton) world.GetModule<eng::Input>().QueueNamedClick(keyOrPath);
+    else Tap(keyOrPath);
 }
 
 void Autopilot::Tap(const std::string& key) {

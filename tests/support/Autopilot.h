@@ -26,12 +26,18 @@ struct Goal {
     std::string what;                 // a tag (KillAll, Collect, Survive) or an object path (Reach, Click)
     eng::vec3 point{0.f};             // Reach without a path
     float radius = 1.5f;              // m: near enough to a place or a pickup
-    std::function<bool()> done;       // WaitUntil, StandStill, Survive: over when it holds (never, without one)
+    std::function<bool()> done;       // WaitUntil, StandStill, Survive: over when it holds (never, without one);
+                                      // Reach: over when it holds instead of on arrival
+    float area = 0.f;                 // m round point: KillAll counts only targets this close (0: all)
     std::string description;
 
     static Goal KillAll(std::string tag = "Enemy");
+    // Only the targets within `area` of `point`: one island, one room.
+    static Goal KillAllNear(eng::vec3 point, float area, std::string tag = "Enemy");
     static Goal Reach(std::string objectPath, float radius = 1.5f);
     static Goal ReachPoint(eng::vec3 point, float radius = 1.5f);
+    // Drives at the place until `done` holds: a pad that moves the player away before he gets there.
+    static Goal GoUntil(std::string objectPath, std::string description, std::function<bool()> done);
     static Goal Collect(std::string tag, float radius = 1.f);
     static Goal Click(std::string path);
     static Goal WaitUntil(std::string description, std::function<bool()> done);
@@ -47,13 +53,17 @@ struct AutopilotSettings {
     std::string joystick = "JoyLeft";         // empty: steer with the "Horizontal" and "Vertical" axes
     std::string playerTag = "Player";
     std::string attackKey = "Q";
+    std::string attackButton;                 // an interface path: the attack is a click there instead of a key
+    // The stick turns the player (x) and drives him along his own facing (y), as a vehicle is steered.
+    bool tankSteering = false;
     float attackRange = 2.4f;                 // m, flat, from the player to a target
     float attackEvery = 0.2f;                 // s between two taps
     struct Skill {
-        std::string key;
+        std::string key;                      // a key, or an interface path clicked (see button)
         float range;                          // m
         int minTargets;                       // taps only with at least this many targets in range
         float every;                          // s between two taps
+        bool button = false;                  // key is an interface path to click
     };
     std::vector<Skill> skills{{"LeftShift", 5.f, 2, 1.f}};
     float unstickAfter = 1.2f;                // s of steering without getting closer before it tries round
@@ -86,6 +96,7 @@ private:
     void GoTowards(eng::vec3 destination, float slowWithin);
     void Steer(eng::vec2 worldDirection);                 // flat world direction, length 0..1
     void Tap(const std::string& key);
+    void Press(const std::string& keyOrPath, bool isButton);
     [[nodiscard]] bool Clickable(const std::string& path) const;
     void Fight(const std::vector<eng::GameObject*>& targets, eng::GameObject* target);
 

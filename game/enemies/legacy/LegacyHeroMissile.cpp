@@ -13,17 +13,20 @@ constexpr float kStrayLifetime = 5.f;   // s
 
 void LegacyHeroMissile::OnStart() {
     movement.Reset();
-    if (auto* hero = obj2.Get())
-        for (auto& c : hero->Components())
-            if (c->TypeName() == HeroType()) {
-                movement = eng::Ref<eng::Component>(c.get()).As<LegacyMovement>();
-                break;
-            }
+    if (auto* hero = obj2.Get()) movement = HeroOn(*hero);
+}
+
+eng::Ref<LegacyMovement> LegacyHeroMissile::HeroOn(eng::GameObject& o) const {
+    for (auto& c : o.Components())
+        if (c->TypeName() == HeroType()) return eng::Ref<eng::Component>(c.get()).As<LegacyMovement>();
+    return {};
 }
 
 void LegacyHeroMissile::OnTriggerEnter(eng::Collider& other) {
     auto& o = other.gameObject();
     if (o.CompareTag("Player")) {
+        // A soldier fires it from a template, which cannot name the hero: it hurts the hero it strikes.
+        if (!movement) movement = HeroOn(o);
         Explode();
         if (auto* hero = movement.Get()) hero->health -= kDamage;
         else eng::Log::Warning(TypeName(), " on ", gameObject().Path(), ": no ", HeroType(), " on obj2, hit without damage");

@@ -26,4 +26,5 @@ protected:
 
 private:
     void Explode();
+    [[nodiscard]] eng::Ref<LegacyMovement> HeroOn(eng::GameObject& o) const;
 };

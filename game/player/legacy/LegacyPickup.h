@@ -16,10 +16,13 @@ protected:
 
     void OnStart() override {
         if (auto* hero = obj.Get()) controller = hero->template GetComponent<Controller>();
-        if (!controller) eng::Log::Warning(TypeName(), " on ", gameObject().Path(), ": obj carries no controller");
+        if (obj && !controller) eng::Log::Warning(TypeName(), " on ", gameObject().Path(), ": obj carries no controller");
     }
     void OnTriggerEnter(eng::Collider& other) override {
         if (!other.CompareTag("Player") || gameObject().IsBeingDestroyed()) return;
+        // A pickup an enemy drops is made from a template, which cannot name the hero: it serves whoever
+        // of that chapter rolls over it.
+        if (!controller) controller = other.gameObject().template GetComponent<Controller>();
         auto* hero = controller.Get();
         if (!hero) {
             eng::Log::Warning(TypeName(), " on ", gameObject().Path(), ": touched without a controller, nothing picked up");

@@ -114,6 +114,16 @@ TEST_F(ScenesTest, UnknownOrUnbuiltScenesChangeNothing) {
     }
 }
 
+TEST_F(ScenesTest, HasSceneAnswersQuietlyForBuiltScenesOnly) {
+    LogCapture log;
+    EXPECT_TRUE(world.HasScene(0));
+    EXPECT_TRUE(world.HasScene(World::kFirstExtraScene));
+    EXPECT_FALSE(world.HasScene(2)) << "in the list, not built";
+    EXPECT_FALSE(world.HasScene(7));
+    EXPECT_FALSE(world.HasScene(-1));
+    EXPECT_FALSE(log.HasErrors()) << "asking is not a failed load";
+}
+
 TEST_F(ScenesTest, SiblingOrderAndHierarchyMovesKeepWorldPose) {
     auto& a = Make("a");
     auto& b = Make("b");

@@ -112,4 +112,21 @@ TEST_F(LegacyMissileTest, SpawnedBodyPartClearsItselfAfterFiveSeconds) {
     EXPECT_FALSE(world.Find("Part"));
 }
 
+// A soldier fires it from a template, which names no hero: it hurts the hero of its chapter it strikes.
+TEST_F(LegacyMissileTest, MissileWithoutATargetHurtsTheHeroOfItsChapterThatItStrikes) {
+    auto& hero = Tagged("Hero", "Player");
+    auto movement = hero.AddComponent<Movement>();
+    Hit(*Missile<MisilesEnemigos>({}));
+    EXPECT_FLOAT_EQ(movement->health, 50.f);
+    auto& other = Tagged("Other", "Player");
+    other.transform().SetPosition({0.f, 0.f, -20.f});
+    auto hatHero = other.AddComponent<MovementSombrero>();
+    auto stray = Missile<MisilesEnemigos>({});
+    Step();
+    stray->transform().SetPosition({0.f, 0.f, -20.f});
+    Step(2);
+    EXPECT_FLOAT_EQ(hatHero->health, 100.f) << "the base chapter's missile has nothing to take from the hat hero";
+    EXPECT_FALSE(stray) << "it still goes off on him";
+}
+
 } // namespace

@@ -12,9 +12,9 @@ protected:
     AchievementList() {
         Wallet();
         Tweens();
-        auto file = eng::JsonFile::Load(std::string(WHEELHERO_CONTENT_DIR) + "/templates/MenuPanelsTest/AchievementRow.json");
+        auto file = eng::JsonFile::Load(std::string(WHEELHERO_CONTENT_DIR) + "/templates/Menu/AchievementRow.json");
         EXPECT_TRUE(file.Ok()) << file.error;
-        row = std::make_shared<const eng::PrefabData>(eng::PrefabData{"MenuPanelsTest/AchievementRow", "AchievementRow.json", file.value});
+        row = std::make_shared<const eng::PrefabData>(eng::PrefabData{"Menu/AchievementRow", "AchievementRow.json", file.value});
     }
 
     AchievementPanel& MakePanel() {

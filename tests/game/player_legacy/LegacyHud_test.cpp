@@ -153,6 +153,25 @@ TEST_F(LegacyPickups, KeyAndMoney) {
     EXPECT_FLOAT_EQ(hero->plata, 12.5f);
 }
 
+// An enemy's drop is made from a template and names no hero: it serves the hero of its chapter who
+// rolls over it, and nobody else.
+TEST_F(LegacyPickups, DropWithoutAHeroServesTheHeroOfItsChapterWhoTouchesIt) {
+    Floor();
+    auto hero = Hero<Movement>({0.f, 3.f, 0.f});
+    auto kit = Pickup<Medikit>(hero);
+    kit->obj = {};
+    Step();
+    hero->health = 30.f;
+    StepSeconds(1.f);
+    EXPECT_GE(hero->health, 100.f);
+    EXPECT_FALSE(kit);
+    auto fuel = Pickup<NaftaMotocierra>(hero);
+    fuel->obj = {};
+    hero->transform().SetPosition({0.f, 3.f, 0.f});
+    StepSeconds(1.f);
+    EXPECT_TRUE(fuel) << "the base chapter's hero carries no fuel";
+}
+
 // ---------------------------------------------------------------------------------- message, death
 
 TEST_F(LegacyTest, SpringMessageShowsFiveSecondsThenGoes) {

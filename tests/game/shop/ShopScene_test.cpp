@@ -29,6 +29,9 @@ TEST_F(ShopScene, BuyingASkinInTheTestSceneRebuildsTheMenuAvatar) {
     Prefs().SetInt(CoinController::CoinKey, 500);
     ASSERT_TRUE(world.LoadScene("ShopTest"));
     Step(2);
+    CoinController::Instance->ShowCoinText();    // the counter and the shop start closed, as in the menu
+    CoinController::Instance->ShowShopPanel();
+    Step(2);
     auto avatar = world.FindObjectOfType<LoadWheelChairNCharacter>();
     ASSERT_TRUE(avatar);
     EXPECT_EQ(avatar->currentCharacterName, "uncle");
