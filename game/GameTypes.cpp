@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/bosses/BossGameTypes.h"
 #include "game/core/CoreGameTypes.h"
 #include "game/enemies/legacy/LegacyEnemyGameTypes.h"
 #include "game/enemies/EnemyGameTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     RegisterLegacyEnemyGameTypes();
     RegisterEnemyGameTypes();
     RegisterHazardGameTypes();
+    RegisterBossGameTypes();
     RegisterHudGameTypes();
     RegisterLevelGameTypes();
     RegisterMissionGameTypes();

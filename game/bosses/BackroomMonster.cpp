@@ -1,0 +1,126 @@
+#include "game/bosses/BackroomMonster.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/bosses/BossCalls.h"
+#include "game/bosses/BossFreeze.h"
+#include "game/bosses/BossPatrol.h"
+#include "game/bosses/BossReport.h"
+#include "game/missions/WinPanelUI.h"
+#include "game/player/PlayerController.h"
+
+namespace {
+constexpr float kReachDelay = 4.f;      // s between sensing its reach and knowing it
+constexpr float kCatchDamage = 1000.f;
+constexpr const char* kWalking = "CaminarNPC";
+constexpr const char* kIdle = "New State";
+} // namespace
+
+void BackroomMonster::Register(eng::TypeRegistry& registry) {
+    using M = BackroomMonster;
+    registry.Add<M>("BackroomMonster")
+        .Field("player", &M::player)
+        .Field("whatIsGround", &M::whatIsGround)
+        .Field("whatIsPlayer", &M::whatIsPlayer)
+        .Field("health", &M::health)
+        .Field("sightRange", &M::sightRange)
+        .Field("attackRange", &M::attackRange)
+        .Field("walkPointRange", &M::walkPointRange)
+        .Field("timeBetweenAttacks", &M::timeBetweenAttacks)
+        .Field("BackroomController", &M::BackroomController)
+        .Field("isGameEnded", &M::isGameEnded)
+        .Field("isTimeStop", &M::isTimeStop)
+        .Method("StopChasingPlayer", &M::StopChasingPlayer)
+        .Method("TimeStopStart", &M::TimeStopStart)
+        .Method("TimeStopEnd", &M::TimeStopEnd);
+}
+
+void BackroomMonster::OnCreate() {
+    animator = GetComponentInChildren<eng::Animator>();
+    agent = GetComponent<eng::NavMeshAgent>();
+    if (player) playerController = player->GetComponent<PlayerController>();
+    if (playerController) {
+        clockStart = playerController->OnClockSkillStart.Subscribe([this] { TimeStopStart(); });
+        clockEnd = playerController->OnClockSkillEnd.Subscribe([this] { TimeStopEnd(); });
+    }
+    winning = WinPanelUI::OnPlayerWinning.Subscribe([this] { StopChasingPlayer(); });
+}
+
+void BackroomMonster::OnDestroy() {
+    clockStart.Reset();
+    clockEnd.Reset();
+    winning.Reset();
+}
+
+void BackroomMonster::OnUpdate() {
+    if (isTimeStop) {
+        if (agent) agent->SetNextPosition(transform().Position());
+        return;
+    }
+    if (isGameEnded) return;
+    playerInSightRange = world().GetModule<eng::PhysicsWorld>().CheckSphere(transform().Position(), sightRange,
+                                                                            uint32_t(whatIsPlayer));
+    StartRoutine(LateReachCheck());
+    const bool onMesh = agent && agent->Enabled() && agent->IsOnNavMesh();
+
+    if (!playerInSightRange && !playerInAttackRange) {
+        boss_patrol::Step(*this, agent, walkPoint, walkPointSet, walkPointRange, uint32_t(whatIsGround));
+        PlayState(kIdle);
+    } else if (playerInSightRange && !playerInAttackRange) {
+        if (player && onMesh) agent->SetDestination(player->Position());
+        PlayState(kWalking);
+    } else if (playerInSightRange) {
+        Catch();
+        PlayState(kWalking);
+    } else {
+        PlayState(kIdle);
+    }
+}
+
+// Sensed now, known 4 s from now: checks already under way also land during a time stop.
+eng::Routine BackroomMonster::LateReachCheck() {
+    co_await eng::Seconds{kReachDelay};
+    playerInAttackRange = world().GetModule<eng::PhysicsWorld>().CheckSphere(transform().Position(), attackRange,
+                                                                             uint32_t(whatIsPlayer));
+}
+
+void BackroomMonster::Catch() {
+    if (agent && agent->Enabled() && agent->IsOnNavMesh()) agent->SetDestination(transform().Position());
+    if (player && glm::length(player->Position() - transform().Position()) > 1e-5f) transform().LookAt(player->Position());
+    if (playerController) playerController->TakeDamage(kCatchDamage);
+    CallByName(BackroomController, boss_calls::BackroomController, boss_calls::Lose, gameObject());
+}
+
+void BackroomMonster::PlayState(const char* state) {
+    if (animator && animator->CurrentStateName() != state) animator->Play(state);
+}
+
+void BackroomMonster::StopChasingPlayer() {
+    if (agent) agent->isStopped = true;
+    PlayState(kIdle);
+    isGameEnded = true;
+}
+
+// ------------------------------------------------------------------------------------ time stop
+
+void BackroomMonster::TimeStopStart() {
+    if (pendingFreeze) StopRoutine(*pendingFreeze);
+    pendingFreeze = StartRoutine(FreezeNextFrame());
+}
+
+eng::Routine BackroomMonster::FreezeNextFrame() {
+    co_await eng::NextFrame{};
+    pendingFreeze.reset();
+    isTimeStop = true;
+    boss_freeze::Hold(agent, animator);
+}
+
+void BackroomMonster::TimeStopEnd() {
+    if (pendingFreeze) StopRoutine(*pendingFreeze);
+    pendingFreeze.reset();
+    isTimeStop = false;
+    boss_freeze::Release(agent, animator, isGameEnded);   // after the win it stays where it stood
+}

@@ -1,0 +1,12 @@
+#include "game/bosses/BossVidaController.h"
+
+#include "engine/core/GameObject.h"
+#include "game/bosses/BossCalls.h"
+
+void BossVidaController::Register(eng::TypeRegistry& registry) {
+    auto b = registry.Add<BossVidaController>("BossVidaController");
+    AddCommon(b, "vidaCartel");
+    b.Field("boss", &BossVidaController::boss);
+}
+
+void BossVidaController::FetchBoss() { boss = FindBoss(boss_calls::SusControllerFaseDos); }

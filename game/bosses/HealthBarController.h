@@ -1,0 +1,78 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace eng {
+class Image;
+class Text;
+class TypeRegistry;
+} // namespace eng
+class AutoAtaque;
+class BossScript;
+
+// The event-driven boss bar: a red fill that drops at once, a white trail that follows after a short
+// delay, and "current/maximum". It follows the first of five boss types found on its object and assumes
+// that type's maximum. It holds the boss by handle: a destroyed boss sends nothing more and the bar keeps
+// its last state.
+class HealthBarController final : public eng::Component {
+public:
+    static void Register(eng::TypeRegistry& registry);
+
+    // How the bar reaches a boss type's health event and field; each boss registers its own.
+    struct BossHooks {
+        std::function<float(const eng::Component&)> health;
+        std::function<eng::Subscription(eng::Component&, std::function<void(float, float)>)> subscribe;
+    };
+    template <class T> static void TrackBoss(std::string typeName, eng::Event<float, float> T::*event, float T::*health) {
+        AddBoss(std::move(typeName),
+                {[health](const eng::Component& c) { return static_cast<const T&>(c).*health; },
+                 [event](eng::Component& c, std::function<void(float, float)> handler) {
+                     return (static_cast<T&>(c).*event).Subscribe(std::move(handler));
+                 }});
+    }
+    static void AddBoss(std::string typeName, BossHooks hooks);
+
+    // scene data
+    eng::ObjectRef obj;
+    eng::Ref<eng::Image> SlicedFilledImage, SlicedWhiteFilledImage;
+    eng::Ref<eng::Text> HpText;
+    float whiteDelay = 0.3f;          // s of game time before the trail moves
+    float whiteLerpDuration = 0.5f;   // s the trail takes
+
+    // taken when created: the boss components found on obj (only the tracked one is followed); the bosses
+    // of the later levels are found by their registered names
+    eng::Ref<BossScript> bossHealth;
+    eng::Ref<eng::Component> hatBoss, motocierraBoss;
+    eng::Ref<AutoAtaque> autoAtaque;
+    eng::Ref<eng::Component> wheelChairBoss;
+    float StartingHealth = 0.f;
+    float targetWhiteFill = 1.f;
+    float currentWhiteFill = 1.f;
+
+    void UpdateHpText();
+    void OnHealthChanged(float oldHp, float newHp);
+    void StartWhiteHpDelay(float targetFill);
+
+    [[nodiscard]] bool TrailRunning() const { return trail.has_value(); }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    eng::Routine Trail();
+    void ShowWhite(float fill);
+
+    static std::map<std::string, BossHooks, std::less<>>& Bosses();
+
+    eng::Ref<eng::Component> tracked;
+    std::string_view trackedType;
+    std::string_view maxText;
+    std::optional<eng::RoutineId> trail;
+    eng::Subscription subscription;
+};

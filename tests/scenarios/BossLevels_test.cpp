@@ -1,0 +1,106 @@
+// Each boss's test level played from its content files by the autopilot, through the input module only:
+// the level-2 boss, the sniper and the enemy car are defeated; the stalker catches a player who stands.
+#include <string>
+
+#include "game/bosses/AutoAtaque.h"
+#include "game/bosses/BossScript.h"
+#include "game/bosses/SniperFinger.h"
+#include "game/core/AchievementManager.h"
+#include "game/player/PlayerController.h"
+#include "support/Autopilot.h"
+#include "support/LevelSession.h"
+
+namespace bosslevels {
+namespace {
+
+using testsupport::Goal;
+
+const std::string kStart = "Rig/Briefing/Panel/Card/Start";
+
+int Progress(const char* id) {
+    AchievementManager* store = AchievementManager::Instance.Get();
+    auto data = store ? store->GetData(id) : std::nullopt;
+    return data ? data->currentProgress : -1;
+}
+
+TEST(BossLevels, TheAutopilotDefeatsBeatriceThroughHerLeaps) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch("BossLevel2Test"));
+    auto& world = session.world();
+    ASSERT_TRUE(world.FindObjectOfType<BossScript>());
+    bool leapt = false, marked = false;
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()});
+    ASSERT_TRUE(pilot.RunUntil([&] {
+        if (auto boss = world.FindObjectOfType<BossScript>()) {
+            leapt = leapt || boss->isJumping;
+            marked = marked || static_cast<bool>(boss->jumpRange);
+            return false;
+        }
+        return true;
+    }, 180.f, "Beatrice's death"));
+    EXPECT_TRUE(leapt && marked) << "she leapt at least once, with her landing marked";
+    EXPECT_EQ(Progress("DefeatEnemies"), 1);
+    EXPECT_EQ(session.Text("BossBar/Bar/HpText"), "0/100");
+    ASSERT_TRUE(world.FindWithTag("Player")) << "the player lived through it";
+}
+
+TEST(BossLevels, TheAutopilotChasesTheSniperFromPostToPostAndDefeatsIt) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch("BossSniperTest"));
+    auto& world = session.world();
+    bool posted = false;
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()});
+    ASSERT_TRUE(pilot.RunUntil([&] {
+        if (auto sniper = world.FindObjectOfType<SniperFinger>()) {
+            posted = posted || sniper->randomNumber >= 1.f;
+            return false;
+        }
+        return true;
+    }, 400.f, "the sniper's death"));
+    EXPECT_TRUE(posted) << "hit, it went to one of its posts";
+    int loads = 0;
+    auto loaded = world.OnSceneLoaded.Subscribe([&](eng::Scene&) { ++loads; });
+    pilot.RunUntil([] { return false; }, 1.f, "the scene change");
+    EXPECT_EQ(loads, 0) << "the change was asked for once, in the frame of the death";
+    EXPECT_TRUE(world.FindObjectOfType<AutoAtaque>()) << "its death moved the game on to the next scene, the car's lot";
+}
+
+TEST(BossLevels, TheAutopilotShootsTheEnemyCarToPiecesWithThePistol) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch("BossCarTest"));
+    auto& world = session.world();
+    int biggestBurst = 0;
+    testsupport::AutopilotSettings settings;
+    settings.attackRange = 7.f;                       // the pistol from a few metres off
+    settings.skills = {{"1", 12.f, 1, 1.1f}};
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, settings);
+    ASSERT_TRUE(pilot.RunUntil([&] {
+        if (auto car = world.FindObjectOfType<AutoAtaque>()) {
+            biggestBurst = std::max(biggestBurst, car->ShootBurstNumber);
+            return false;
+        }
+        return true;
+    }, 180.f, "the car's death"));
+    EXPECT_GE(biggestBurst, 2) << "the bursts grew while it fought";
+    EXPECT_EQ(session.Text("BossBar/Bar/HpText"), "0/160");
+    EXPECT_EQ(session.Text("BossBar/Name"), "Enemy Car:  ");
+    EXPECT_EQ(Progress("DefeatEnemies"), 1);
+}
+
+TEST(BossLevels, TheStalkerCatchesAPlayerWhoStandsAndTheLevelIsLostOnce) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch("BossStalkerTest"));
+    auto& world = session.world();
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::StandStill()});
+    ASSERT_TRUE(pilot.RunUntil([&] { return world.time().time > 0.f; }, 5.f, "the start"));
+    const double started = world.time().time;
+    ASSERT_TRUE(pilot.RunUntil([&] { return session.Active("Rig/Panels/Lose"); }, 60.f, "the lose panel"));
+    EXPECT_GE(world.time().time - started, 4.0) << "nothing is caught in the first 4 s";
+    pilot.RunUntil([] { return false; }, 5.f, "the stalker after the catch");
+    EXPECT_EQ(Progress("DeathTime"), 1) << "one loss";
+    EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), 100 + 50) << "the consolation, once";
+    EXPECT_EQ(session.CountEvents("Play_end_game_ad"), 1);
+}
+
+} // namespace
+} // namespace bosslevels
