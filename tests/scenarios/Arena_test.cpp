@@ -1,0 +1,128 @@
+// The arena scene (build index 24) played whole: bots fighting one another to the end for several seeds,
+// the autopilot in the human's seat, and surrender by a click.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/nav/NavMeshWorld.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiModule.h"
+#include "game/arena/EndPVPPanel.h"
+#include "game/arena/FakePlayer.h"
+#include "game/arena/PVPManager.h"
+#include "game/core/CoinController.h"
+#include "game/player/LoadWheelChairNCharacter.h"
+#include "game/player/PlayerController.h"
+#include "support/Autopilot.h"
+#include "support/LevelSession.h"
+
+namespace {
+
+constexpr int kArena = 24;
+constexpr float kFrame = 1.f / 60.f;
+
+int Coins() {
+    CoinController* wallet = CoinController::Instance.Get();
+    return wallet ? wallet->GetCoin() : -1;
+}
+
+// The board's four rows after the end: every combatant once, the places 1 to 4, and the names shown.
+void ExpectBoardOfFour(testsupport::LevelSession& session) {
+    PVPManager* manager = PVPManager::Instance.Get();
+    ASSERT_TRUE(manager);
+    const auto& rows = manager->GetSortedRanking();
+    ASSERT_EQ(rows.size(), 4u);
+    std::set<std::string> ids;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k].rank, int(k) + 1) << "the places are 1 to 4";
+        ids.insert(rows[k].playerInfo.UniqueID);
+        EXPECT_EQ(session.Text("Board/Rows/Row" + std::to_string(k + 1) + "/Name"), rows[k].playerInfo.PlayerName);
+        EXPECT_FALSE(rows[k].playerInfo.CharacterName.empty());
+    }
+    EXPECT_EQ(ids.size(), 4u) << "each combatant ranked once";
+}
+
+class ArenaSeeds : public testing::TestWithParam<uint64_t> {};
+
+// The human leaves at once; the three bots hunt, shoot, jump and fetch medkits until one is left.
+TEST_P(ArenaSeeds, BotsFightToTheEndInBoundedTime) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch(kArena, GetParam()));
+    auto& world = session.world();
+    world.Step(kFrame);
+    PVPManager* manager = PVPManager::Instance.Get();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(manager->currentPVPLevel) << "a variant is in play";
+    ASSERT_TRUE(world.GetModule<eng::NavMeshWorld>().HasNavMesh());
+    for (auto& bot : world.FindObjectsOfType<FakePlayer>()) {
+        auto body = bot->GetComponent<LoadWheelChairNCharacter>();
+        ASSERT_TRUE(body && body->currentCharacter) << "every bot has a body, even without matchmaking's list";
+        EXPECT_EQ(bot->unlockedEquipmentList.size(), 3u);
+    }
+    const int coinsBefore = Coins();
+    manager->playerController->KillPlayer();
+
+    const int limit = int(240.f / kFrame);
+    int frame = 0;
+    for (; frame < limit && !session.Active("Board"); ++frame) world.Step(kFrame);
+    ASSERT_TRUE(session.Active("Board")) << "the match ends within 240 s; bots left: " << manager->fakePlayers.size();
+    for (int i = 0; i < 10; ++i) world.Step(kFrame);
+    ExpectBoardOfFour(session);
+    EXPECT_EQ(manager->GetMainPlayerRank(), 4);
+    auto board = world.Find("Board")->GetComponent<EndPVPPanel>();
+    EXPECT_GE(board->coinReward, 50);
+    EXPECT_LE(board->coinReward, 100);
+    EXPECT_EQ(Coins(), coinsBefore + board->coinReward) << "paid once";
+    EXPECT_EQ(session.IntOnDisk("Coin"), Coins()) << "and saved at once";
+    for (int i = 0; i < 120; ++i) world.Step(kFrame);
+    EXPECT_EQ(Coins(), coinsBefore + board->coinReward) << "and only once";
+    EXPECT_EQ(session.CountEvents("Play_end_game_ad"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ArenaSeeds, testing::Values(1u, 2u, 3u, 4u));
+
+TEST(Arena, AutopilotPlaysTheHumanAndTheBoardPaysItsPlace) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch(kArena, 5));
+    auto& world = session.world();
+    world.Step(kFrame);
+    const int coinsBefore = Coins();
+    testsupport::AutopilotSettings settings;
+    settings.seed = 5;
+    settings.attackRange = 2.4f;
+    settings.alive = [](const eng::GameObject& o) { return o.GetComponent<FakePlayer>() && !o.IsBeingDestroyed(); };
+    testsupport::Autopilot pilot(world, {testsupport::Goal::Survive("fight until the board", [&] { return session.Active("Board"); }, "Player")},
+                                 settings);
+    ASSERT_TRUE(pilot.RunGoals(300.f));
+    for (int i = 0; i < 10; ++i) world.Step(kFrame);
+    ExpectBoardOfFour(session);
+    const int rank = PVPManager::Instance->GetMainPlayerRank();
+    const int reward = world.Find("Board")->GetComponent<EndPVPPanel>()->coinReward;
+    static constexpr int kLow[] = {500, 300, 100, 50}, kHigh[] = {1000, 500, 200, 100};
+    ASSERT_GE(rank, 1);
+    ASSERT_LE(rank, 4);
+    EXPECT_GE(reward, kLow[rank - 1]) << "place " << rank;
+    EXPECT_LE(reward, kHigh[rank - 1]) << "place " << rank;
+    EXPECT_EQ(session.Text("Board/Reward/Amount").empty(), false);
+    // The human's own kills pay 100 each on top.
+    const int kills = (Coins() - coinsBefore - reward) / 100;
+    EXPECT_EQ(Coins(), coinsBefore + reward + 100 * kills);
+    EXPECT_GE(kills, 0);
+}
+
+TEST(Arena, SurrenderByClickEndsTheMatchWithTheHumanLast) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch(kArena, 9));
+    auto& world = session.world();
+    for (int i = 0; i < 30; ++i) world.Step(kFrame);
+    ASSERT_TRUE(world.GetModule<eng::UiModule>().Click("HUD/Surrender"));
+    for (int i = 0; i < 10; ++i) world.Step(kFrame);
+    ASSERT_TRUE(session.Active("Board"));
+    ExpectBoardOfFour(session);
+    EXPECT_EQ(PVPManager::Instance->GetMainPlayerRank(), 4);
+    EXPECT_TRUE(world.FindObjectsOfType<FakePlayer>().empty()) << "the bots are gone";
+    EXPECT_TRUE(world.Find("Player")) << "the human stays";
+}
+
+} // namespace
