@@ -74,7 +74,7 @@ TEST_P(ArenaSeeds, BotsFightToTheEndInBoundedTime) {
     EXPECT_GE(board->coinReward, 50);
     EXPECT_LE(board->coinReward, 100);
     EXPECT_EQ(Coins(), coinsBefore + board->coinReward) << "paid once";
-    EXPECT_EQ(session.IntOnDisk("Coin"), Coins()) << "and saved at once";
+    EXPECT_EQ(session.IntOnDisk(CoinController::CoinKey), Coins()) << "and saved at once";
     for (int i = 0; i < 120; ++i) world.Step(kFrame);
     EXPECT_EQ(Coins(), coinsBefore + board->coinReward) << "and only once";
     EXPECT_EQ(session.CountEvents("Play_end_game_ad"), 1);
