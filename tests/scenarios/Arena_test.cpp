@@ -10,6 +10,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/arena/EndPVPPanel.h"
 #include "game/arena/FakePlayer.h"
+#include "game/arena/PVPLevel.h"
 #include "game/arena/PVPManager.h"
 #include "game/core/CoinController.h"
 #include "game/player/LoadWheelChairNCharacter.h"

@@ -94,7 +94,7 @@ protected:
         floor.SetLayer(kGround);
         floor.transform().SetPosition({0.f, -0.5f, 0.f});
         floor.AddComponent<eng::BoxCollider>()->size = {40.f, 1.f, 40.f};
-        floor.AddComponent<eng::NavMeshSurface>();
+        floor.AddComponent<eng::NavMeshSurface>()->collectObjects = eng::NavMeshSurface::Collect::All;
     }
     ~ArenaTest() override {
         PauseMenu::gameIsPaused = false;

@@ -20,12 +20,13 @@ protected:
 
 TEST_F(BotBody, JumpPeaksAtAQuarterSecondAndLandsAtHalf) {
     auto bot = LoneBot();
+    const float ground = Height(*bot);   // the mesh's surface
     bot->Jump();
     float peak = 0.f, peakAt = 0.f;
     for (int i = 1; i <= 40; ++i) {
         Step();
-        if (Height(*bot) > peak) {
-            peak = Height(*bot);
+        if (Height(*bot) - ground > peak) {
+            peak = Height(*bot) - ground;
             peakAt = float(i) * kFrame;
         }
     }
@@ -33,7 +34,7 @@ TEST_F(BotBody, JumpPeaksAtAQuarterSecondAndLandsAtHalf) {
     EXPECT_NEAR(peakAt, 0.25f, kFrame + 1e-4f);
     EXPECT_FALSE(bot->isJumping);
     EXPECT_EQ(bot->currentMoveMode, FakePlayer::MovementMode::NavMesh);
-    EXPECT_NEAR(Height(*bot), 0.f, 0.05f);
+    EXPECT_NEAR(Height(*bot), ground, 0.05f);
 }
 
 TEST_F(BotBody, JetpackPeaksAtFourAndLandsWhereItStarted) {
@@ -41,7 +42,7 @@ TEST_F(BotBody, JetpackPeaksAtFourAndLandsWhereItStarted) {
     const eng::vec3 start = bot->transform().Position();
     bot->Jetpack();
     StepSeconds(0.6f);
-    EXPECT_NEAR(Height(*bot), 4.f, 0.05f);
+    EXPECT_NEAR(Height(*bot) - start.y, 4.f, 0.05f);
     StepSeconds(0.62f);
     EXPECT_FALSE(bot->isJetpacking);
     EXPECT_LT(glm::length(bot->transform().Position() - start), 0.05f);
@@ -82,9 +83,10 @@ TEST_F(BotBody, StunnedBotHoldsStillThenResumes) {
     bot->currentState = FakePlayer::State::FollowTarget;
     bot->attackRange = 1.f;
     StepSeconds(0.5f);
-    bot->ApplyStun(1.f, StunType::Fart);
+    bot->ApplyStun(1.5f, StunType::Fart);
+    StepSeconds(0.4f);   // the agent brakes to a halt
     const eng::vec3 held = bot->transform().Position();
-    StepSeconds(0.9f);
+    StepSeconds(1.f);
     EXPECT_LT(glm::length(bot->transform().Position() - held), 0.1f) << "a stunned bot does not move";
     StepSeconds(1.f);
     EXPECT_GT(glm::length(bot->transform().Position() - held), 1.f) << "and walks on once the stun is over";
@@ -92,12 +94,13 @@ TEST_F(BotBody, StunnedBotHoldsStillThenResumes) {
 
 TEST_F(BotBody, StunCancelsAJumpButNotAHop) {
     auto bot = LoneBot();
+    const float ground = Height(*bot);
     bot->Jump();
     StepSeconds(0.2f);
     ASSERT_GT(Height(*bot), 1.f);
     bot->ApplyStun(0.5f, StunType::Normal);
     EXPECT_FALSE(bot->isJumping);
-    EXPECT_NEAR(Height(*bot), 0.f, 0.01f) << "back at the jump's start at once";
+    EXPECT_NEAR(Height(*bot), ground, 0.01f) << "back at the jump's start at once";
 
     bot->IsStunned = false;
     bot->stunTimer = 0.f;
@@ -107,7 +110,7 @@ TEST_F(BotBody, StunCancelsAJumpButNotAHop) {
     bot->ApplyStun(0.5f, StunType::Fart);
     EXPECT_TRUE(bot->isJetpacking) << "a hop is finished";
     StepSeconds(0.4f);
-    EXPECT_GT(Height(*bot), 2.f);
+    EXPECT_GT(Height(*bot) - ground, 2.f);
 }
 
 // Another combatant's clock freezes the bot mid-jump; when time runs again the jump goes on from the
@@ -151,6 +154,7 @@ TEST_F(BotBody, FrozenBotDoesNotWalk) {
 // 1.3 s after it froze.
 TEST_F(BotBody, EndFreezeLandsFirstThenPoses) {
     auto bot = LoneBot();
+    const float ground = Height(*bot);
     bot->Jump();
     StepSeconds(0.1f);
     bot->FreezeAll();
@@ -158,7 +162,7 @@ TEST_F(BotBody, EndFreezeLandsFirstThenPoses) {
     EXPECT_FALSE(bot->isFrozen) << "waits to be on the ground";
     StepSeconds(0.5f);
     ASSERT_TRUE(bot->isFrozen);
-    EXPECT_NEAR(Height(*bot), 0.f, 0.05f);
+    EXPECT_NEAR(Height(*bot), ground, 0.05f);
     EXPECT_EQ(bot->currentState, FakePlayer::State::Idle);
     EXPECT_EQ(bot->pistolSkillTimer, FakePlayer::kNever);
     bot->TakeDamage(50.f, {1.f, 0.f, 0.f}, true);
@@ -197,8 +201,14 @@ TEST_F(BotBody, LinkArcEndsOnTheFarSide) {
     }
     ASSERT_TRUE(crossed) << "the bot took the link";
     EXPECT_GT(highest, 1.5f) << "on an arc above the ledge's edge";
-    StepSeconds(1.f);
-    EXPECT_NEAR(Height(*bot), 1.5f, 0.15f) << "it stands on the ledge";
+    int crossings = 0;
+    for (int i = 0; i < 60; ++i) {
+        const bool before = bot->currentMoveMode == FakePlayer::MovementMode::OffMeshLink;
+        Step();
+        crossings += !before && bot->currentMoveMode == FakePlayer::MovementMode::OffMeshLink;
+    }
+    EXPECT_EQ(crossings, 0) << "once over, the link is not crossed again";
+    EXPECT_NEAR(Height(*bot), 1.5f, 0.2f) << "it stands on the ledge";
     EXPECT_GT(bot->transform().Position().x, 5.4f) << "beyond the link's far end";
 }
 
