@@ -7,6 +7,7 @@
 
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/input/Input.h"
+#include "engine/services/AdvertScreen.h"
 #include "engine/ui/UiModule.h"
 #include "game/arena/EndPVPPanel.h"
 #include "game/arena/FakePlayer.h"
@@ -124,6 +125,28 @@ TEST(Arena, SurrenderByClickEndsTheMatchWithTheHumanLast) {
     EXPECT_EQ(PVPManager::Instance->GetMainPlayerRank(), 4);
     EXPECT_TRUE(world.FindObjectsOfType<FakePlayer>().empty()) << "the bots are gone";
     EXPECT_TRUE(world.Find("Player")) << "the human stays";
+
+    // Doubling the reward pays it once more and counts the box up to twice as much.
+    const int reward = world.Find("Board")->GetComponent<EndPVPPanel>()->coinReward;
+    const int coins = Coins();
+    for (int i = 0; i < 30; ++i) world.Step(kFrame);
+    ASSERT_TRUE(world.GetModule<eng::UiModule>().Click("Board/Reward/WatchAd"));
+    auto& adverts = world.GetModule<eng::AdvertScreen>();
+    for (int i = 0; i < 600 && !adverts.Showing(); ++i) world.Step(kFrame);
+    ASSERT_TRUE(adverts.Showing()) << "the advert";
+    for (int i = 0; i < 1200 && adverts.Showing(); ++i) world.Step(kFrame);
+    for (int i = 0; i < 60; ++i) world.Step(kFrame);
+    EXPECT_EQ(Coins(), coins + reward);
+    EXPECT_EQ(session.CountEvents("Watch_ad_to_x2_token_reward"), 1);
+    for (int i = 0; i < 120; ++i) world.Step(kFrame);
+    EXPECT_EQ(session.Text("Board/Reward/Amount"), std::to_string(2 * reward));
+
+    // Play again: the menu comes up with the request to reopen matchmaking stored.
+    // Outside a frame the load happens inside the click, so the button is gone before the click returns.
+    world.GetModule<eng::UiModule>().Click("Board/Replay");
+    for (int i = 0; i < 5; ++i) world.Step(kFrame);
+    EXPECT_EQ(world.ActiveSceneBuildIndex(), 1);
+    EXPECT_EQ(eng::Preferences::Shared().GetInt("PlayAgainPVP", 0), 1);
 }
 
 } // namespace
