@@ -4,13 +4,19 @@
 #include <cmath>
 
 #include "engine/camera/FreeLookCamera.h"
+#include <cctype>
+
+#include "engine/content/Content.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/io/Preferences.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/arena/FakePlayer.h"
 #include "game/arena/MedkitSpawner.h"
 #include "game/arena/PVPLevel.h"
@@ -36,6 +42,7 @@ constexpr float kPanelSeconds = 0.3f;
 
 void PVPManager::Register(eng::TypeRegistry& registry) {
     using M = PVPManager;
+    registry.AddEnum<::RandomBonusStatType>({{"HP100", 0}, {"HP50", 1}, {"DMG50", 2}, {"DMG100", 3}});
     registry.Add<M>("PVPManager")
         .Field("PlayerList", &M::PlayerList)
         .Field("Levels", &M::Levels)
@@ -48,6 +55,13 @@ void PVPManager::Register(eng::TypeRegistry& registry) {
         .Field("SurrenderButton", &M::SurrenderButton)
         .Field("FireWorkFX", &M::FireWorkFX)
         .Field("FireWorkDelay", &M::FireWorkDelay)
+        .Field("WatchAdToTryPopUp", &M::WatchAdToTryPopUp)
+        .Field("WatchAdButton", &M::WatchAdButton)
+        .Field("ClosePopUpButton", &M::ClosePopUpButton)
+        .Field("WatchAdRewardImage", &M::WatchAdRewardImage)
+        .Field("RewardText", &M::RewardText)
+        .Field("StatText", &M::StatText)
+        .Field("RandomBonusStatType", &M::RandomBonusStatType)
         .Field("mainPlayerID", &M::mainPlayerID)
         .Field("totalPlayers", &M::totalPlayers)
         .Field("currentRank", &M::currentRank)
@@ -114,11 +128,103 @@ void PVPManager::OnStart() {
     if (eng::Button* surrender = SurrenderButton.Get()) surrender->onClick.AddListener([self] {
         if (self) self->OnSurrender();
     });
+    OfferTryOut();
 }
 
 void PVPManager::OnDestroy() {
-    if (eng::Button* surrender = SurrenderButton.Get()) surrender->onClick.RemoveAllListeners();
+    for (auto* button : {SurrenderButton.Get(), WatchAdButton.Get(), ClosePopUpButton.Get()})
+        if (button) button->onClick.RemoveAllListeners();
     if (Instance.Get() == this) Instance = {};
+}
+
+// ------------------------------------------------------------------------------------------- try-out
+
+namespace {
+struct Bonus {
+    const char* label;
+    RandomBonusStatType type;
+};
+constexpr Bonus kBonuses[] = {{"HP + 50", RandomBonusStatType::HP50},
+                              {"HP + 100", RandomBonusStatType::HP100},
+                              {"DMG + 50%", RandomBonusStatType::DMG50},
+                              {"DMG + 100%", RandomBonusStatType::DMG100}};
+constexpr float kTriedMaxHealth[] = {150.f, 200.f};
+constexpr float kTriedDamageBonus[] = {0.5f, 1.f};
+
+std::string WithoutBlanks(std::string name) {
+    std::erase_if(name, [](unsigned char c) { return std::isspace(c); });
+    return name;
+}
+} // namespace
+
+void PVPManager::OfferTryOut() {
+    // The countdown the story levels share: one offer every so many starts.
+    auto& prefs = eng::Preferences::Shared();
+    const float reset = game::TolvoBridge::CountShowAdsPopUp();
+    const float left = (prefs.HasKey(kCountdownKey) ? prefs.GetFloat(kCountdownKey, reset) : reset) - 1.f;
+    if (left > 0.f) {
+        prefs.SetFloat(kCountdownKey, left);
+        return;
+    }
+    prefs.SetFloat(kCountdownKey, reset);
+    if (!WatchAdToTryPopUp) return;
+
+    struct Candidate {
+        std::string name;
+        bool isCharacter;
+    };
+    std::vector<Candidate> locked;
+    for (const char* folder : {"Characters", "WheelChairs"})
+        for (const eng::Prefab& item : eng::Resources::LoadAll(folder)) {
+            const std::string name = item->name.substr(item->name.rfind('/') + 1);
+            if (!prefs.HasKey("Unlocked_" + name)) locked.push_back({name, std::string_view(folder) == "Characters"});
+        }
+    if (locked.empty()) return;
+    const int roll = eng::Random::Range(0, 4);
+    RandomBonusStatType = kBonuses[roll].type;
+    if (StatText) StatText->text = kBonuses[roll].label;
+    const Candidate pick = locked[size_t(eng::Random::Range(0, int(locked.size())))];
+    if (eng::Image* picture = WatchAdRewardImage.Get()) {
+        picture->sprite = std::string(pick.isCharacter ? "TrialCharacterIcons/" : "TrialWheelChairIcons/") + pick.name;
+        picture->SetNativeSize();
+    }
+    if (RewardText) RewardText->text = pick.name;
+
+    // In the arena the game stands still while the offer is open.
+    world().time().timeScale = 0.f;
+    if (TweenController* tweens = TweenController::Instance.Get()) tweens->ScaleToggle(WatchAdToTryPopUp, true, kPanelSeconds, 0.f);
+    else WatchAdToTryPopUp->SetActive(true);
+    eng::Ref<PVPManager> self = Self<PVPManager>();
+    if (eng::Button* close = ClosePopUpButton.Get()) close->onClick.AddListener([self] {
+        if (self) self->CloseOffer();
+    });
+    if (eng::Button* watch = WatchAdButton.Get()) watch->onClick.AddListener([self, pick, roll] {
+        game::TolvoBridge* services = game::TolvoBridge::instance.Get();
+        if (!self || !services) return;
+        services->ShowRewardedWaterfall(game::AdAction::Bound(*self, [self, pick, roll] {
+            if (self) self->AcceptOffer(pick.name, pick.isCharacter, roll);
+        }), game::AdAction());
+        services->LogEvent("Watch_ad_to_try_" + WithoutBlanks(pick.name));
+    });
+}
+
+void PVPManager::CloseOffer() {
+    if (TweenController* tweens = TweenController::Instance.Get()) tweens->ScaleToggle(WatchAdToTryPopUp, false, kPanelSeconds, 0.f);
+    else if (WatchAdToTryPopUp) WatchAdToTryPopUp->SetActive(false);
+    world().time().timeScale = 1.f;
+}
+
+void PVPManager::AcceptOffer(const std::string& name, bool isCharacter, int roll) {
+    if (LoadWheelChairNCharacter* avatar = mainPlayerLoadWheelChairNCharacter.Get())
+        avatar->ReLoadWheelChairAndSkin(isCharacter ? name : std::string(), isCharacter ? std::string() : name);
+    if (PlayerController* player = playerController.Get()) {
+        if (roll < 2) player->UpdateMaxHp(int(kTriedMaxHealth[roll]));
+        else player->DameBonus = kTriedDamageBonus[roll - 2];
+        if (isCharacter)
+            if (auto info = player->GetComponent<PlayerInfo>()) info->UpdateCharacter(name);
+    }
+    CloseOffer();
+    if (AchievementManager* achievements = AchievementManager::Instance.Get()) achievements->AddProgress(AchievementType::WatchAdTimes, 1);
 }
 
 // ---------------------------------------------------------------------------------------------- ranking

@@ -4,10 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "game/arena/PlayerResult.h"
+#include "game/missions/RandomBonusStatType.h"
 
 namespace eng {
 class Button;
 class FreeLookCamera;
+class Image;
+class Text;
 class Transform;
 class TypeRegistry;
 } // namespace eng
@@ -44,6 +47,13 @@ public:
     eng::Ref<eng::Button> SurrenderButton;
     eng::ObjectRef FireWorkFX;
     float FireWorkDelay = 1.f;                       // s
+    // the try-out offer at the start: a locked character or wheelchair and a bonus for an advert
+    eng::ObjectRef WatchAdToTryPopUp;
+    eng::Ref<eng::Button> WatchAdButton, ClosePopUpButton;
+    eng::Ref<eng::Image> WatchAdRewardImage;
+    eng::Ref<eng::Text> RewardText, StatText;
+    ::RandomBonusStatType RandomBonusStatType = ::RandomBonusStatType::HP50;
+    static constexpr const char* kCountdownKey = "CountDownToShowPopUp";
 
     // match state
     eng::Ref<PlayerController> playerController;
@@ -70,6 +80,9 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
+    void OfferTryOut();
+    void CloseOffer();
+    void AcceptOffer(const std::string& name, bool isCharacter, int roll);
     void PickLevel();
     void PlaceCombatants();
     void CheckHuman();

@@ -12,6 +12,7 @@
 #include "game/arena/EndPVPPanel.h"
 #include "game/arena/FakePlayer.h"
 #include "game/arena/PVPLevel.h"
+#include "game/arena/PlayerInfo.h"
 #include "game/arena/PVPManager.h"
 #include "game/core/CoinController.h"
 #include "game/player/LoadWheelChairNCharacter.h"
@@ -64,6 +65,16 @@ TEST_P(ArenaSeeds, BotsFightToTheEndInBoundedTime) {
     }
     const int coinsBefore = Coins();
     manager->playerController->KillPlayer();
+    for (int i = 0; i < 3; ++i) world.Step(kFrame);
+    // Knocked out, the human flies the spectator camera with the keys: W ahead.
+    eng::GameObject* spectator = world.Find("SpectatorTarget").Get();
+    ASSERT_TRUE(spectator);
+    const eng::vec3 seat = spectator->transform().Position();
+    auto& input = world.GetModule<eng::Input>();
+    input.QueueKey("W", true);
+    for (int i = 0; i < 60; ++i) world.Step(kFrame);
+    input.QueueKey("W", false);
+    EXPECT_GT(glm::length(spectator->transform().Position() - seat), 2.f) << "the spectator flies";
 
     const int limit = int(240.f / kFrame);
     int frame = 0;
@@ -147,6 +158,49 @@ TEST(Arena, SurrenderByClickEndsTheMatchWithTheHumanLast) {
     for (int i = 0; i < 5; ++i) world.Step(kFrame);
     EXPECT_EQ(world.ActiveSceneBuildIndex(), 1);
     EXPECT_EQ(eng::Preferences::Shared().GetInt("PlayAgainPVP", 0), 1);
+}
+
+// The try-out offer comes on every third start (the stored countdown, 3 by default): the match stands
+// still while it is open, and a watched advert rebuilds the human with the locked item and its bonus.
+TEST(Arena, TryOutOfferOnTheThirdStartRebuildsTheHumanWithTheLockedItem) {
+    testsupport::LevelSession session;
+    for (int start = 1; start <= 2; ++start) {
+        ASSERT_TRUE(session.Launch(kArena, uint64_t(start)));
+        session.world().Step(kFrame);
+        EXPECT_FALSE(session.Active("TryOut")) << "start " << start;
+        EXPECT_EQ(session.world().time().timeScale, 1.f);
+    }
+    ASSERT_TRUE(session.Launch(kArena, 3));
+    auto& world = session.world();
+    for (int i = 0; i < 30; ++i) world.Step(kFrame);
+    ASSERT_TRUE(session.Active("TryOut")) << "the third start offers";
+    EXPECT_EQ(world.time().timeScale, 0.f) << "and holds the match";
+    const std::string item = session.Text("TryOut/Card/Name");
+    const std::string stat = session.Text("TryOut/Card/Stat");
+    ASSERT_TRUE(item == "granny" || item == "Racer") << item;   // the two not unlocked at first
+
+    ASSERT_TRUE(world.GetModule<eng::UiModule>().Click("TryOut/Card/Watch"));
+    EXPECT_EQ(session.CountEvents("Watch_ad_to_try_" + item), 1);
+    auto& adverts = world.GetModule<eng::AdvertScreen>();
+    for (int i = 0; i < 600 && !adverts.Showing(); ++i) world.Step(kFrame);
+    for (int i = 0; i < 1200 && adverts.Showing(); ++i) world.Step(kFrame);
+    for (int i = 0; i < 60; ++i) world.Step(kFrame);
+    EXPECT_FALSE(session.Active("TryOut"));
+    EXPECT_EQ(world.time().timeScale, 1.f);
+    auto human = PVPManager::Instance->playerController;
+    ASSERT_TRUE(human);
+    auto avatar = human->GetComponent<LoadWheelChairNCharacter>();
+    if (item == "granny") {
+        EXPECT_EQ(avatar->currentCharacterName, "granny");
+        EXPECT_EQ(human->GetComponent<PlayerInfo>()->CharacterName, "granny") << "the board shows the tried character";
+    } else {
+        EXPECT_EQ(avatar->currentWheelChairName, "Racer");
+    }
+    if (stat == "HP + 50") EXPECT_EQ(human->MaxHp, 150);
+    else if (stat == "HP + 100") EXPECT_EQ(human->MaxHp, 200);
+    else if (stat == "DMG + 50%") EXPECT_FLOAT_EQ(human->DameBonus, 0.5f);
+    else EXPECT_FLOAT_EQ(human->DameBonus, 1.f) << stat;
+    EXPECT_FALSE(eng::Preferences::Shared().HasKey("Unlocked_" + item)) << "tried, not bought";
 }
 
 } // namespace
