@@ -162,11 +162,10 @@ void PVPManager::OfferTryOut() {
     auto& prefs = eng::Preferences::Shared();
     const float reset = game::TolvoBridge::CountShowAdsPopUp();
     const float left = (prefs.HasKey(kCountdownKey) ? prefs.GetFloat(kCountdownKey, reset) : reset) - 1.f;
-    if (left > 0.f) {
-        prefs.SetFloat(kCountdownKey, left);
-        return;
-    }
-    prefs.SetFloat(kCountdownKey, reset);
+    // Stored at once: a match left by closing the game still counts as a start.
+    prefs.SetFloat(kCountdownKey, left > 0.f ? left : reset);
+    prefs.Save();
+    if (left > 0.f) return;
     if (!WatchAdToTryPopUp) return;
 
     struct Candidate {

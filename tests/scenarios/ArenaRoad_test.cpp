@@ -33,7 +33,10 @@ protected:
 };
 
 TEST_F(ArenaRoad, NameOnceThenMatchmakingIntoTheArenaAndReplayReopensIt) {
-    OpenMenuSettled();
+    ASSERT_TRUE(world.LoadScene(0));   // the start scene brings the services the arena's events go through
+    StepSeconds(4.5f);
+    ASSERT_EQ(world.ActiveScene().Name(), "Menu");
+    StepSeconds(1.5f);
     ASSERT_TRUE(Click("Canvas/Main/PlayButton"));
     ASSERT_TRUE(Click("Canvas/ModeSelectPanel/Card/MultiplayerModeButton"));
     ASSERT_TRUE(Shown("Canvas/ProfilePanel")) << "the name is asked first";
