@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <set>
 
 #include "engine/nav/NavMeshWorld.h"
@@ -15,6 +17,7 @@
 #include "game/arena/PlayerInfo.h"
 #include "game/arena/PVPManager.h"
 #include "game/core/CoinController.h"
+#include "game/services/TolvoBridge.h"
 #include "game/player/LoadWheelChairNCharacter.h"
 #include "game/player/PlayerController.h"
 #include "support/Autopilot.h"
@@ -24,6 +27,17 @@ namespace {
 
 constexpr int kArena = 24;
 constexpr float kFrame = 1.f / 60.f;
+
+// The simulated networks load their adverts on their own threads: wait, in real time, for one.
+bool WaitForARewardedAdvert(eng::World& world) {
+    for (int i = 0; i < 1000; ++i) {
+        if (game::TolvoBridge* bridge = game::TolvoBridge::instance.Get())
+            if (bridge->canShowRewardAdmobHigh() || bridge->canShowRewardAdmobMedium() || bridge->canShowRewardAdmobLow()) return true;
+        world.Step(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
 
 int Coins() {
     CoinController* wallet = CoinController::Instance.Get();
@@ -141,6 +155,7 @@ TEST(Arena, SurrenderByClickEndsTheMatchWithTheHumanLast) {
     const int reward = world.Find("Board")->GetComponent<EndPVPPanel>()->coinReward;
     const int coins = Coins();
     for (int i = 0; i < 30; ++i) world.Step(kFrame);
+    ASSERT_TRUE(WaitForARewardedAdvert(world));
     ASSERT_TRUE(world.GetModule<eng::UiModule>().Click("Board/Reward/WatchAd"));
     auto& adverts = world.GetModule<eng::AdvertScreen>();
     for (int i = 0; i < 600 && !adverts.Showing(); ++i) world.Step(kFrame);
@@ -179,6 +194,7 @@ TEST(Arena, TryOutOfferOnTheThirdStartRebuildsTheHumanWithTheLockedItem) {
     const std::string stat = session.Text("TryOut/Card/Stat");
     ASSERT_TRUE(item == "granny" || item == "Racer") << item;   // the two not unlocked at first
 
+    ASSERT_TRUE(WaitForARewardedAdvert(world));
     ASSERT_TRUE(world.GetModule<eng::UiModule>().Click("TryOut/Card/Watch"));
     EXPECT_EQ(session.CountEvents("Watch_ad_to_try_" + item), 1);
     auto& adverts = world.GetModule<eng::AdvertScreen>();
