@@ -168,8 +168,7 @@ TEST(Arena, SurrenderByClickEndsTheMatchWithTheHumanLast) {
     EXPECT_EQ(session.Text("Board/Reward/Amount"), std::to_string(2 * reward));
 
     // Play again: the menu comes up with the request to reopen matchmaking stored.
-    // Outside a frame the load happens inside the click, so the button is gone before the click returns.
-    world.GetModule<eng::UiModule>().Click("Board/Replay");
+    world.GetModule<eng::Input>().QueueNamedClick("Board/Replay");
     for (int i = 0; i < 5; ++i) world.Step(kFrame);
     EXPECT_EQ(world.ActiveSceneBuildIndex(), 1);
     EXPECT_EQ(eng::Preferences::Shared().GetInt("PlayAgainPVP", 0), 1);
