@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/arena/ArenaGameTypes.h"
 #include "game/bosses/BossGameTypes.h"
 #include "game/core/CoreGameTypes.h"
 #include "game/enemies/legacy/LegacyEnemyGameTypes.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
     RegisterPropGameTypes();
     RegisterLegacyFlowGameTypes();
     RegisterShopGameTypes();
+    RegisterArenaGameTypes();
 }
 
 } // namespace game
