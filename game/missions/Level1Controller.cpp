@@ -3,7 +3,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/core/CoinController.h"
 #include "game/core/LinkedSave.h"
 #include "game/enemies/UltimateEnemy.h"
 #include "game/missions/EndGameCamera.h"
@@ -33,11 +32,8 @@ void Level1Controller::Register(eng::TypeRegistry& registry) {
 }
 
 void Level1Controller::OnCreate() {
-    MissionFlow::EnterLevel(kLevel);
     subscriptions += UltimateEnemy::OnEnemyDeath.Subscribe([this] { UpdateKilledNumber(); });
-    if (CoinController* wallet = CoinController::Instance.Get()) wallet->HideCoinText();
-    if (::MissionUI* briefing = MissionUI.Get())
-        subscriptions += briefing->OnClickClearMissionButton.Subscribe([this] { ShowNotice(); });
+    MissionFlow::StartLevel(kLevel, subscriptions, MissionUI.Get(), [this] { ShowNotice(); });
     if (MissionFlow::IsDone(kLevel)) CoinReward = MissionFlow::kReplayReward;
 }
 
@@ -59,10 +55,8 @@ void Level1Controller::UpdateKilledNumber() {
     endGame = true;
     // Copy this guard with the shape: the last enemy may die after the player did.
     if (!MissionFlow::CanWin(EndGameUI.Get())) return;
-    if (banner) banner->HideNotice(0.5f);
     if (eng::GameObject* tick = MissionCheckMark.Get()) tick->SetActive(true);
-    if (::EndGameUI* loseWatch = EndGameUI.Get()) loseWatch->IsGameEnded = true;
-    if (::EndGameCamera* camera = EndGameCamera.Get()) camera->StartEndGameCamera();
+    MissionFlow::ReachTarget(banner, EndGameUI.Get(), EndGameCamera.Get());
     StartRoutine(EndRoutine());
 }
 

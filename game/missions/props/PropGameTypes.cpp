@@ -4,11 +4,14 @@
 #include "game/missions/props/Billboard.h"
 #include "game/missions/props/BombActivation.h"
 #include "game/missions/props/BombCollider.h"
+#include "game/missions/props/BombRemoteControlDestination.h"
 #include "game/missions/props/BounceObject.h"
 #include "game/missions/props/BreakableWall.h"
+#include "game/missions/props/Destination.h"
 #include "game/missions/props/DoorLogic.h"
 #include "game/missions/props/EnemyBomb.h"
 #include "game/missions/props/Fan.h"
+#include "game/missions/props/Hamburger.h"
 #include "game/missions/props/KeyController.h"
 #include "game/missions/props/KungLaoPillar.h"
 #include "game/missions/props/MayoController.h"
@@ -16,7 +19,9 @@
 #include "game/missions/props/MoneyController.h"
 #include "game/missions/props/PillarBridge.h"
 #include "game/missions/props/RedButton.h"
+#include "game/missions/props/ResorteController.h"
 #include "game/missions/props/TankGasolinController.h"
+#include "game/missions/props/TpSurvival1.h"
 #include "game/missions/props/Tree.h"
 #include "game/missions/props/WaveController.h"
 #include "game/missions/props/ZombieSFX.h"
@@ -44,6 +49,11 @@ void RegisterPropGameTypes() {
     BounceObject::Register(registry);
     ZombieSFX::Register(registry);
     DoorLogic::Register(registry);
+    Hamburger::Register(registry);
+    Destination::Register(registry);
+    ResorteController::Register(registry);
+    TpSurvival1::Register(registry);
+    BombRemoteControlDestination::Register(registry);
 }
 
 } // namespace game

@@ -1,0 +1,59 @@
+#include "game/missions/TryOutOffer.h"
+
+#include <algorithm>
+
+#include "engine/content/Content.h"
+#include "engine/io/Preferences.h"
+#include "game/services/TolvoBridge.h"
+
+bool TryOutOffer::SpendCountdown() {
+    auto& prefs = eng::Preferences::Shared();
+    const float every = game::TolvoBridge::CountShowAdsPopUp();
+    const float left = prefs.GetFloat(kCountdownKey, every) - 1.f;
+    if (left > 0.f) {
+        prefs.SetFloat(kCountdownKey, left);
+        return false;
+    }
+    prefs.SetFloat(kCountdownKey, every);
+    return true;
+}
+
+std::vector<TryOutOffer::Item> TryOutOffer::AllItems() {
+    std::vector<Item> items;
+    for (const char* folder : {"Characters", "WheelChairs"}) {
+        for (const eng::Prefab& prefab : eng::Resources::LoadAll(folder)) {
+            if (!prefab || !prefab->object.is_object()) continue;
+            Item item;
+            item.name = prefab->object.value("name", std::string());
+            if (item.name.empty()) continue;
+            if (auto components = prefab->object.find("components"); components != prefab->object.end() && components->is_array())
+                for (const auto& component : *components)
+                    if (component.is_object() && component.value("type", std::string()) == "Character") item.character = true;
+            items.push_back(std::move(item));
+        }
+    }
+    return items;
+}
+
+std::vector<TryOutOffer::Item> TryOutOffer::LockedItems() {
+    std::vector<Item> items = AllItems();
+    const auto& prefs = eng::Preferences::Shared();
+    std::erase_if(items, [&](const Item& item) { return prefs.HasKey("Unlocked_" + item.name); });
+    return items;
+}
+
+TryOutOffer::Bonus TryOutOffer::BonusOf(int roll) {
+    static constexpr Bonus kBonuses[kRolls] = {
+        {"HP + 50", RandomBonusStatType::HP50},
+        {"HP + 100", RandomBonusStatType::HP100},
+        {"DMG + 50%", RandomBonusStatType::DMG50},
+        {"DMG + 100%", RandomBonusStatType::DMG100},
+    };
+    return kBonuses[std::clamp(roll, 0, kRolls - 1)];
+}
+
+std::string TryOutOffer::AdvertEventName(const std::string& itemName) {
+    std::string compact = itemName;
+    std::erase_if(compact, [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+    return "Watch_ad_to_try_" + compact;
+}

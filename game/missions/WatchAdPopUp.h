@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "game/missions/RandomBonusStatType.h"
+#include "game/missions/TryOutOffer.h"
+
+namespace eng {
+class Button;
+class Image;
+class Text;
+class TypeRegistry;
+} // namespace eng
+class BusMovement;
+class LoadWheelChairNCharacter;
+class PlayerController;
+
+// The offer at a level's start, every few starts: watch an advert to play this level with a locked skin
+// or wheelchair and a bonus. Nothing is unlocked: the next level has the stored choice again.
+class WatchAdPopUp final : public eng::Component {
+public:
+    static void Register(eng::TypeRegistry& registry);
+
+    // health and damage of the four rolls, in a story level
+    static constexpr int kMaxHp[2] = {150, 200};
+    static constexpr float kPlayerDamage[2] = {1.5f, 3.f};
+    static constexpr int kBusDamage[2] = {3, 6};
+
+    // scene data
+    eng::Ref<PlayerController> playerController;
+    eng::Ref<BusMovement> busMovement;
+    eng::ObjectRef WatchAdToTryPopUp;
+    eng::Ref<eng::Button> WatchAdButton, ClosePopUpButton;
+    eng::Ref<eng::Image> WatchAdRewardImage;
+    eng::Ref<eng::Text> RewardText, StatText;
+
+    // state
+    eng::Ref<LoadWheelChairNCharacter> mainPlayerLoadWheelChairNCharacter;
+    ::RandomBonusStatType RandomBonusStatType = ::RandomBonusStatType::HP100;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void WatchAd();
+    void Tried();
+    void ApplyBonus();
+
+    TryOutOffer::Item offered;
+    int roll = 0;
+};
