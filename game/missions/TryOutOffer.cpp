@@ -10,12 +10,10 @@ bool TryOutOffer::SpendCountdown() {
     auto& prefs = eng::Preferences::Shared();
     const float every = game::TolvoBridge::CountShowAdsPopUp();
     const float left = prefs.GetFloat(kCountdownKey, every) - 1.f;
-    if (left > 0.f) {
-        prefs.SetFloat(kCountdownKey, left);
-        return false;
-    }
-    prefs.SetFloat(kCountdownKey, every);
-    return true;
+    const bool offer = left <= 0.f;
+    prefs.SetFloat(kCountdownKey, offer ? every : left);
+    prefs.Save();   // a start counts even when the game is closed from the level without a clean exit
+    return offer;
 }
 
 std::vector<TryOutOffer::Item> TryOutOffer::AllItems() {

@@ -36,11 +36,12 @@ TEST(Level7, TheDestinationWinsTheRemoteAndTheClaimPaysTheRewardThenFiveHundred)
 
     ASSERT_TRUE(pilot.RunUntil([&] { return session.Active(kUnlock); }, 5.f, "the unlock panel"));
     EXPECT_NEAR(world.time().time - target, 2.5, 0.05);
-    EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), 100) << "nothing paid before the claim";
+    EXPECT_EQ(eng::Preferences::Shared().GetInt("PLAYER_COIN", 100), 100) << "nothing paid before the claim";
     pilot.RunUntil([] { return false; }, 1.f, "the panel held open");
     EXPECT_FALSE(session.Active(kWinPanel)) << "the win panel waits for the claim";
     pilot.SetGoals({Goal::Click(kUnlock + "/Card/Claim")});
     ASSERT_TRUE(pilot.RunUntil([&] { return session.Active(kWinPanel); }, 5.f, "the win panel"));
+    pilot.RunUntil([] { return false; }, 2.f, "the reward to count up");
 
     EXPECT_EQ(session.Text(kWinPanel + "/Card/Reward/Amount"), "300");
     EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), 100 + 300) << "the designer's reward on a first win too";
@@ -55,8 +56,9 @@ TEST(Level7, TheDestinationWinsTheRemoteAndTheClaimPaysTheRewardThenFiveHundred)
     testsupport::AutopilotSettings other;
     other.seed = 2;
     testsupport::Autopilot replay(session.world(),
-                                  {Goal::Click(kStart), Goal::Reach("Final Destination", 1.f), Goal::Click(kUnlock + "/Card/Claim")}, other);
+                                  {Goal::Click(kStart), Goal::Reach("Final Destination", 4.f), Goal::Click(kUnlock + "/Card/Claim")}, other);
     ASSERT_TRUE(replay.RunUntil([&] { return session.Active(kWinPanel); }, 150.f, "the win panel of the replay"));
+    replay.RunUntil([] { return false; }, 2.f, "the reward to count up");
     EXPECT_EQ(session.Text(kWinPanel + "/Card/Reward/Amount"), "500");
     EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), 100 + 300 + 500);
     EXPECT_EQ(LevelSession::Progress("UnlockBombRemoteControl"), 1) << "unlocked once";

@@ -65,6 +65,7 @@ void LaunchToTheOffer(LevelSession& session) {
 
 void WatchTheAdvert(LevelSession& session, testsupport::Autopilot& pilot) {
     auto& adverts = session.world().GetModule<eng::AdvertScreen>();
+    pilot.RunUntil([] { return false; }, 3.f, "the adverts to load");   // real time: it runs under the briefing
     pilot.SetGoals({Goal::Click(kOffer + "/Card/Watch")});
     ASSERT_TRUE(pilot.RunGoals(5.f));
     ASSERT_TRUE(pilot.RunUntil([&] { return adverts.Showing(); }, 3.f, "the advert"));
@@ -140,6 +141,7 @@ TEST(TryOutOffer, ASkippedAdvertChangesNothingAndTheCloseButtonLeavesTheLevelAsI
 TEST(TryOutOffer, WithEverySkinAndWheelchairOwnedNothingIsOfferedAndTheCountdownCycles) {
     LevelSession session;
     ASSERT_TRUE(session.Launch(kLevel5));
+    session.world().Step(1.f / 60.f);
     for (const TryOutOffer::Item& item : TryOutOffer::AllItems()) eng::Preferences::Shared().SetInt("Unlocked_" + item.name, 1);
     eng::Preferences::Shared().Save();
     for (uint64_t seed : {2u, 3u, 4u, 5u}) {

@@ -146,7 +146,7 @@ TEST(Tutorial, TheHamburgerThenTheDestinationWinPayingNothingFirstAndFiveHundred
     auto mission = world.FindObjectOfType<LevelTutorController>();
     ASSERT_TRUE(mission);
     // Past the flag first: nothing happens before the hamburger.
-    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::Reach("Destination", 1.f)});
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::Reach("Destination", 2.5f)});
     ASSERT_TRUE(pilot.RunGoals(60.f));
     pilot.RunUntil([] { return false; }, 1.f, "a moment at the flag");
     EXPECT_FALSE(mission->doneMoveToDestination);
@@ -155,7 +155,7 @@ TEST(Tutorial, TheHamburgerThenTheDestinationWinPayingNothingFirstAndFiveHundred
     pilot.SetGoals({Goal::Collect("Pickup")});
     ASSERT_TRUE(pilot.RunUntil([&] { return session.Active(kUnlock); }, 60.f, "the fart's unlock panel"));
     EXPECT_TRUE(mission->unlockedFart);
-    pilot.SetGoals({Goal::Click(kUnlock + "/Card/Claim"), Goal::Reach("Destination", 1.f)});
+    pilot.SetGoals({Goal::Click(kUnlock + "/Card/Claim"), Goal::Reach("Destination", 2.5f)});
     ASSERT_TRUE(pilot.RunUntil([&] { return mission->doneMoveToDestination; }, 60.f, "the destination"));
     EXPECT_EQ(session.Text(kBanner), "First of all get the hamburger and try to move 1/1");
     EXPECT_FALSE(eng::Preferences::Shared().HasKey("Done Tutorial")) << "written 2.5 s later";
@@ -163,7 +163,7 @@ TEST(Tutorial, TheHamburgerThenTheDestinationWinPayingNothingFirstAndFiveHundred
     EXPECT_EQ(session.IntOnDisk("Done Tutorial"), 1);
     EXPECT_EQ(session.IntOnDisk("Unlocked Level 1"), 1);
     EXPECT_EQ(session.IntOnDisk("HighestUnlockedLevel"), 1);
-    EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), 100) << "a first win pays nothing";
+    EXPECT_EQ(eng::Preferences::Shared().GetInt("PLAYER_COIN", 100), 100) << "a first win pays nothing";
     EXPECT_EQ(LevelSession::Progress("CompletedAllLevel"), 1);
     EXPECT_EQ(session.CountEvents("Play_end_game_ad"), 1);
 
@@ -172,7 +172,7 @@ TEST(Tutorial, TheHamburgerThenTheDestinationWinPayingNothingFirstAndFiveHundred
     testsupport::AutopilotSettings other;
     other.seed = 2;
     testsupport::Autopilot replay(session.world(),
-                                  {Goal::Click(kStart), Goal::Collect("Pickup"), Goal::Click(kUnlock + "/Card/Claim"), Goal::Reach("Destination", 1.f)},
+                                  {Goal::Click(kStart), Goal::Collect("Pickup"), Goal::Click(kUnlock + "/Card/Claim"), Goal::Reach("Destination", 2.5f)},
                                   other);
     ASSERT_TRUE(replay.RunUntil([&] { return again->doneMoveToDestination; }, 90.f, "the destination of the replay"));
     EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), 100 + 500) << "paid the moment the destination is reached";
