@@ -49,7 +49,7 @@ TEST(Level6, TheKeyTheBlueHouseAndTheBlackHouseWinPayingTheRewardThenFiveHundred
     eng::World& world = session.world();
     testsupport::Autopilot pilot(world);
     PlayToTheFind(session, pilot);
-    EXPECT_EQ(world.Find("Guide/Objectives/FirstMark")->GetComponent<eng::Image>()->sprite, "Level/Tick");
+    EXPECT_EQ(world.Find("Guide/Screen/Objectives/FirstMark")->GetComponent<eng::Image>()->sprite, "Level/Tick");
     EXPECT_TRUE(eng::Preferences::Shared().HasKey("Unlocked Jetpack"));
     EXPECT_EQ(LevelSession::Progress("UnlockJetpack"), 1);
     EXPECT_EQ(LevelSession::Progress("UnlockAllWeapon"), 1);

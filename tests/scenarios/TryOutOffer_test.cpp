@@ -11,6 +11,7 @@
 #include "game/missions/WatchAdPopUp.h"
 #include "game/player/LoadWheelChairNCharacter.h"
 #include "game/player/PlayerController.h"
+#include "game/services/ServicesContent.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
 
@@ -26,7 +27,7 @@ const std::string kOffer = "TryOut/PopUp";
 // Every advert unit answers with this outcome while it lives; the content's script comes back after.
 class AdvertOutcome {
 public:
-    explicit AdvertOutcome(eng::AdShowOutcome show) : saved(eng::ServicesConfig::Simulation()) {
+    explicit AdvertOutcome(eng::AdShowOutcome show) : saved((game::ServicesContent::EnsureLoaded(), eng::ServicesConfig::Simulation())) {
         eng::ServicesSimulation scripted = saved;
         scripted.defaultUnit.show = show;
         for (auto& [unit, script] : scripted.units) script.show = show;
