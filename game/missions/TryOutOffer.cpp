@@ -4,6 +4,8 @@
 
 #include "engine/content/Content.h"
 #include "engine/io/Preferences.h"
+#include "game/player/BusMovement.h"
+#include "game/player/PlayerController.h"
 #include "game/services/TolvoBridge.h"
 
 bool TryOutOffer::SpendCountdown() {
@@ -48,6 +50,21 @@ TryOutOffer::Bonus TryOutOffer::BonusOf(int roll) {
         {"DMG + 100%", RandomBonusStatType::DMG100},
     };
     return kBonuses[std::clamp(roll, 0, kRolls - 1)];
+}
+
+// The effect follows the roll, not the enumeration value: rolls 0 and 1 add health, 2 and 3 damage.
+void TryOutOffer::ApplyStoryBonus(int roll, PlayerController* player, BusMovement* bus) {
+    static constexpr int kMaxHp[2] = {150, 200};
+    static constexpr float kPlayerDamage[2] = {1.5f, 3.f};
+    static constexpr int kBusDamage[2] = {3, 6};
+    roll = std::clamp(roll, 0, kRolls - 1);
+    if (roll < 2) {
+        if (player) player->UpdateMaxHp(kMaxHp[roll]);
+        if (bus) bus->UpdateMaxHp(kMaxHp[roll]);
+    } else {
+        if (player) player->DameBonus = kPlayerDamage[roll - 2];
+        if (bus) bus->DamageBonus = kBusDamage[roll - 2];
+    }
 }
 
 std::string TryOutOffer::AdvertEventName(const std::string& itemName) {

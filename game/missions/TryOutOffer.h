@@ -4,6 +4,9 @@
 
 #include "game/missions/RandomBonusStatType.h"
 
+class BusMovement;
+class PlayerController;
+
 // What the two try-out offers (a story level's start, an arena match) share: the stored countdown that
 // spaces them out, the locked skins and wheelchairs they choose from, and the four bonus rolls.
 class TryOutOffer {
@@ -26,6 +29,8 @@ public:
     [[nodiscard]] static std::vector<Item> AllItems();
     [[nodiscard]] static std::vector<Item> LockedItems();
     [[nodiscard]] static Bonus BonusOf(int roll);   // roll 0..3
+    // A story level's effect of the roll on whichever of the two the level has.
+    static void ApplyStoryBonus(int roll, PlayerController* player, BusMovement* bus);
     // "Watch_ad_to_try_" + the name written together, without blanks.
     [[nodiscard]] static std::string AdvertEventName(const std::string& itemName);
 };

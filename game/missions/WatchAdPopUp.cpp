@@ -67,20 +67,7 @@ void WatchAdPopUp::WatchAd() {
 void WatchAdPopUp::Tried() {
     if (LoadWheelChairNCharacter* avatar = mainPlayerLoadWheelChairNCharacter.Get())
         avatar->ReLoadWheelChairAndSkin(offered.character ? offered.name : "", offered.character ? "" : offered.name);
-    ApplyBonus();
+    TryOutOffer::ApplyStoryBonus(roll, playerController.Get(), busMovement.Get());
     MissionFlow::ScalePanelOut(WatchAdToTryPopUp);
     if (AchievementManager* store = AchievementManager::Instance.Get()) store->AddProgress(AchievementType::WatchAdTimes, 1);
-}
-
-// The effect follows the roll, not the enumeration value: rolls 0 and 1 add health, 2 and 3 damage.
-void WatchAdPopUp::ApplyBonus() {
-    PlayerController* player = playerController.Get();
-    BusMovement* bus = busMovement.Get();
-    if (roll < 2) {
-        if (player) player->UpdateMaxHp(kMaxHp[roll]);
-        if (bus) bus->UpdateMaxHp(kMaxHp[roll]);
-    } else {
-        if (player) player->DameBonus = kPlayerDamage[roll - 2];
-        if (bus) bus->DamageBonus = kBusDamage[roll - 2];
-    }
 }

@@ -19,11 +19,6 @@ class WatchAdPopUp final : public eng::Component {
 public:
     static void Register(eng::TypeRegistry& registry);
 
-    // health and damage of the four rolls, in a story level
-    static constexpr int kMaxHp[2] = {150, 200};
-    static constexpr float kPlayerDamage[2] = {1.5f, 3.f};
-    static constexpr int kBusDamage[2] = {3, 6};
-
     // scene data
     eng::Ref<PlayerController> playerController;
     eng::Ref<BusMovement> busMovement;
@@ -41,7 +36,6 @@ private:
     void OnDestroy() override;
     void WatchAd();
     void Tried();
-    void ApplyBonus();
 
     TryOutOffer::Item offered;
     int roll = 0;
