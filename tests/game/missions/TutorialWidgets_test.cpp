@@ -7,7 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/missions/MovingHand.h"
 #include "game/missions/SpotlightRaycast.h"
+#include "game/missions/TextScaleLoop.h"
 #include "game/missions/TutorKnob.h"
 
 namespace missiontest {
@@ -92,6 +94,46 @@ INSTANTIATE_TEST_SUITE_P(Pushes, Knob,
                          testing::Values(KnobCase{"Up", false, false, {0.f, 120.f}}, KnobCase{"HorizontalGoesToMinusX", true, false, {-120.f, 0.f}},
                                          KnobCase{"ToLeftGoesToPlusX", true, true, {120.f, 0.f}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class Widgets : public PartsTest {};
+
+TEST_F(Widgets, TheHandSlidesAlongItsAngleAndBackInGameTime) {
+    auto& hand = Ui("Hand", nullptr, {10.f, 20.f}, {40.f, 40.f});
+    auto moving = hand.AddComponent<MovingHand>();
+    moving->distance = 100.f;
+    moving->duration = 1.f;
+    moving->angle = 90.f;
+    auto rect = hand.GetComponent<eng::RectTransform>();
+    Step();
+    StepSeconds(1.f);
+    EXPECT_NEAR(rect->anchoredPosition.x, 10.f, 0.01f);
+    EXPECT_NEAR(rect->anchoredPosition.y, 120.f, 0.5f) << "straight up at 90 degrees";
+    StepSeconds(1.f);
+    EXPECT_NEAR(rect->anchoredPosition.y, 20.f, 0.5f) << "and back";
+    HoldTime();
+    const eng::vec2 held = rect->anchoredPosition;
+    StepSeconds(0.5f);
+    EXPECT_EQ(rect->anchoredPosition, held) << "game time: it waits while the game stands still";
+}
+
+TEST_F(Widgets, APulsingTextShrinksAwayWhiteOnResetAndAHiddenOneIgnoresIt) {
+    auto& hint = Ui("Hint");
+    auto loop = hint.AddComponent<TextScaleLoop>();
+    loop->TutorText = TextOn(hint, "Tap here");
+    Step();
+    StepSeconds(0.5f);
+    EXPECT_NEAR(hint.transform().LocalScale().x, 1.1f, 0.01f);
+    EXPECT_LT(loop->TutorText->color.b, 0.1f) << "yellow at the top of the beat";
+
+    loop->ResetText();
+    StepSeconds(0.4f);
+    EXPECT_FALSE(hint.ActiveSelf());
+    EXPECT_EQ(loop->TutorText->color, eng::Color::White());
+    EXPECT_NEAR(hint.transform().LocalScale().x, 0.f, 0.01f);
+
+    loop->ResetText();   // hidden: nothing to dismiss
+    EXPECT_FALSE(hint.ActiveSelf());
+}
 
 } // namespace
 } // namespace missiontest
