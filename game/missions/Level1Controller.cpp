@@ -3,7 +3,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/core/LinkedSave.h"
 #include "game/enemies/UltimateEnemy.h"
 #include "game/missions/EndGameCamera.h"
 #include "game/missions/EndGameUI.h"
@@ -62,11 +61,7 @@ void Level1Controller::UpdateKilledNumber() {
 
 eng::Routine Level1Controller::EndRoutine() {
     co_await eng::Seconds{kWinPanelDelay};
-    // The panel's opening counts the first win of the level; the win's keys and coins go with it.
-    LinkedSave::Run([this] {
-        MissionFlow::ScalePanelIn(WinPanel);   // its opening still sees the state before this win
-        MissionFlow::RecordWin(kLevel, CoinReward);
-    });
+    MissionFlow::OpenWinPanel(WinPanel, kLevel, CoinReward);
     MissionFlow::RequestInterstitial();
 }
 

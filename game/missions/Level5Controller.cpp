@@ -55,7 +55,6 @@ void Level5Controller::UpdateKilledNumber() {
 
 eng::Routine Level5Controller::EndRoutine() {
     co_await eng::Seconds{MissionFlow::kWinPanelDelay};
-    MissionFlow::ScalePanelIn(WinPanel);
-    MissionFlow::RecordWin(kLevel, CoinReward);
+    MissionFlow::OpenWinPanel(WinPanel, kLevel, CoinReward);
     MissionFlow::RequestInterstitial();
 }

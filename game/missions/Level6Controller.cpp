@@ -57,8 +57,7 @@ void Level6Controller::Win() {
 
 eng::Routine Level6Controller::EndRoutine() {
     co_await eng::Seconds{MissionFlow::kWinPanelDelay};
-    MissionFlow::ScalePanelIn(WinPanel);
-    MissionFlow::RecordWin(kLevel, CoinReward);
+    MissionFlow::OpenWinPanel(WinPanel, kLevel, CoinReward);
     if (eng::GameObject* tick = MissionCheckMark.Get()) tick->SetActive(true);
     MissionFlow::RequestInterstitial();
 }

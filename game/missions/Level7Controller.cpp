@@ -58,7 +58,6 @@ eng::Routine Level7Controller::EndRoutine() {
 void Level7Controller::ShowWinPanel() {
     if (!hasWon || paid) return;
     paid = true;
-    MissionFlow::ScalePanelIn(WinPanel);
-    MissionFlow::RecordWin(kLevel, CoinReward);
+    MissionFlow::OpenWinPanel(WinPanel, kLevel, CoinReward);
     MissionFlow::RequestInterstitial();
 }

@@ -57,7 +57,6 @@ void Level8Controller::UpdateKilledNumber() {
 eng::Routine Level8Controller::EndRoutine() {
     if (eng::GameObject* tick = MissionCheckMark.Get()) tick->SetActive(true);
     co_await eng::Seconds{MissionFlow::kWinPanelDelay};
-    MissionFlow::ScalePanelIn(WinPanel);
-    MissionFlow::RecordWin(kLevel, CoinReward);
+    MissionFlow::OpenWinPanel(WinPanel, kLevel, CoinReward);
     MissionFlow::RequestInterstitial();
 }

@@ -64,7 +64,6 @@ void LevelTutorController::DoneMoveToTheDestinationCheck() {
 
 eng::Routine LevelTutorController::EndRoutine() {
     co_await eng::Seconds{MissionFlow::kWinPanelDelay};
-    MissionFlow::ScalePanelIn(WinPanel);
-    MissionFlow::RecordWin(kLevel, 0);   // paid at the destination, on a replay only
+    MissionFlow::OpenWinPanel(WinPanel, kLevel, 0);   // paid at the destination, on a replay only
     MissionFlow::RequestInterstitial();
 }

@@ -69,6 +69,13 @@ void MissionFlow::RecordWin(int level, int coins) {
     else prefs.Save();
 }
 
+void MissionFlow::OpenWinPanel(eng::ObjectRef winPanel, int level, int coins) {
+    LinkedSave::Run([&] {
+        ScalePanelIn(winPanel);   // its opening still sees the state before this win
+        RecordWin(level, coins);
+    });
+}
+
 void MissionFlow::RequestInterstitial() {
     if (game::TolvoBridge* services = game::TolvoBridge::instance.Get()) {
         services->ShowInterGame();

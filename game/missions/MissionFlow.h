@@ -63,6 +63,9 @@ public:
     // Shows the coin counter, writes the win's progress keys and pays. The keys go first so that the
     // coin change saves them with the coins; a win that pays nothing saves them itself.
     static void RecordWin(int level, int coins);
+    // The win panel opens and the win is recorded as one save: the panel's opening counts the first win
+    // of the level (an achievement), the record writes the keys and pays.
+    static void OpenWinPanel(eng::ObjectRef winPanel, int level, int coins);
     // The interstitial of every level end, and its analytics event whether or not an advert shows.
     static void RequestInterstitial();
 
