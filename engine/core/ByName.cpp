@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace eng {
 
@@ -24,6 +25,12 @@ Component* ByName::FindInChildren(const GameObject& object, TypeName type) {
     if (Component* c = Find(object, type)) return c;
     for (Transform* child : object.transform().Children())
         if (Component* c = FindInChildren(child->gameObject(), type)) return c;
+    return nullptr;
+}
+
+Component* ByName::FindInWorld(World& world, TypeName type) {
+    for (auto& c : world.FindObjectsOfType<Component>())
+        if (Is(*c, type)) return c.Get();
     return nullptr;
 }
 
@@ -64,6 +71,20 @@ std::optional<ObjectRef> ByName::GetObject(const Component& c, std::string_view 
     };
     (void)f->write(c, ctx);
     return found;
+}
+
+bool ByName::Set(Component& c, FieldName<ObjectRef> field, ObjectRef object) {
+    const TypeInfo* type = TypeRegistry::Global().FindFor(c);
+    const FieldInfo* f = type ? type->FindField(field.name) : nullptr;
+    if (!f || !IsReferenceKind(f->kind)) {
+        Log::Error(c.TypeName(), " has no registered reference field ", field.name);
+        return false;
+    }
+    // The field reader resolves its path through deferRef; answering there hands over the object itself.
+    FieldReadContext ctx;
+    ctx.where = c.TypeName() + "." + std::string(field.name);
+    ctx.deferRef = [object](const std::string&, std::function<void(ObjectRef)> apply) { apply(object); };
+    return f->read(c, Json{{"ref", "."}}, ctx);
 }
 
 std::string ByName::Missing(const NamedUse& use) {

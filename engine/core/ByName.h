@@ -19,6 +19,7 @@
 namespace eng {
 
 class GameObject;
+class World;
 
 // The registered name of a component type.
 struct TypeName {
@@ -76,6 +77,8 @@ public:
     [[nodiscard]] static Component* Find(const GameObject& object, TypeName type);
     // The first one on the object or below it, inactive ones included.
     [[nodiscard]] static Component* FindInChildren(const GameObject& object, TypeName type);
+    // The first live component of the world registered under that name, on an active object.
+    [[nodiscard]] static Component* FindInWorld(World& world, TypeName type);
     [[nodiscard]] static bool Is(const Component& c, TypeName type);
 
     // Calls the method when c's registered type has it with exactly these parameters; otherwise logs what
@@ -102,9 +105,10 @@ public:
             return value;
         }
     }
-    // Sets a registered value field; false (with a log line) when c's type has no such field of that type.
+    // Sets a registered field; false (with a log line) when c's type has no such field of that type. A
+    // component reference takes the component of its type on the object.
+    static bool Set(Component& c, FieldName<ObjectRef> field, ObjectRef object);
     template <class T> static bool Set(Component& c, FieldName<T> field, const T& value) {
-        static_assert(!std::is_same_v<T, ObjectRef>, "references are set typed");
         const FieldInfo* f = FindField(c, field.name, FieldCodec<T>::kKind);
         if (!f) return false;
         FieldReadContext ctx;

@@ -5,8 +5,7 @@ class UltimateEnemy;
 class UltimateBazookaEnemy;
 
 // Sits on an animated enemy or boss model: the clips raise events by these method names and the relay
-// hands each to the behaviour it belongs to. The boss behaviours are reached by their registered type
-// names on the referenced objects, so they connect as they land.
+// hands each to the behaviour it belongs to; the bosses through their declared names (BossCalls.h).
 class EnemyDealingDamage final : public eng::Component {
 public:
     // scene data: a model sets only its own enemy's reference

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/player/ByName.h"
+#include "game/player/BusMovement.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerShoot.h"
 #include "game/player/PvpTimeStopController.h"
@@ -39,9 +39,8 @@ void ButtonCoolDownController::ShowTimeStop(bool shown) {
 }
 
 void ButtonCoolDownController::OnUpdate() {
-    if (busMovment) {
-        if (auto* bus = ByName::Find(*busMovment, "BusMovement"))
-            Fill(ShootCDFilterImage, ByName::FloatField(*bus, "shootCDTimer").value_or(0.f), ByName::FloatField(*bus, "ShootCD").value_or(0.f));
+    if (const BusMovement* bus = busMovment.Get()) {
+        Fill(ShootCDFilterImage, bus->GetShootCDTimer(), bus->ShootCD);
         return;
     }
     if (PlayerController) {

@@ -12,7 +12,7 @@ class ControllerSpinMotoAnimacion : public eng::Component {
 public:
     eng::Ref<eng::Animator> an;
     eng::Ref<::PlayerController> PlayerController;
-    eng::ObjectRef FakePlayer;                // a bot owner, reached by its registered name
+    eng::ObjectRef FakePlayer;                // a bot owner
 
     void AnimationAttack1();
     void AnimationAttack2();
@@ -26,6 +26,7 @@ public:
     void StartTrails();
 
 private:
+    [[nodiscard]] eng::Component* Bot() const;   // the bot owner's behaviour, or nullptr
     void PlayState(const char* state);
     void SetAttacking(bool on);
     void Trails(bool on);

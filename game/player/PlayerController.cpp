@@ -20,16 +20,16 @@
 #include "engine/camera/ImpulseSource.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/io/Preferences.h"
+#include "game/bosses/BossCalls.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/PauseMenu.h"
 #include "game/missions/props/RedButton.h"
 #include "game/player/Bomb.h"
 #include "game/player/BombArc.h"
 #include "game/player/Bonk.h"
-#include "game/player/ByName.h"
 #include "game/player/Character.h"
 #include "game/player/ControllerSpinMotoAnimacion.h"
-#include "game/player/DamageDispatch.h"
+#include "game/player/DamageTargets.h"
 #include "game/player/EquipmentModels.h"
 #include "game/player/EquipmentUpgrade.h"
 #include "game/player/PlayerShoot.h"
@@ -473,72 +473,16 @@ void PlayerController::EndRunningTimeStops() {
     }
 }
 
-// ------------------------------------------------------------------------------------ damage lists
+// ------------------------------------------------------------------------------------ area attacks
 
 namespace {
-// List B, the melee hit.
-constexpr DamageEntry kMeleeList[] = {
-    {"UltimateEnemy", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"UltimateBazookaEnemy", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"npc", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"BossScript", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"HatBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::EffectAtImpactPos},
-    {"SniperFinger", "TakeDamage", DamageCall::Amount, DamageThen::Effect},
-    {"MotocierraBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::EffectAtImpactPos},
-    {"SusControllerFaseDos", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"WheelChairBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::EffectAtImpactPos},
-    {"FakePlayer", "TakeDamage", DamageCall::FromDealer, DamageThen::Effect},
-};
-// List C, the fart; the bot's entry also counts an achievement step.
-constexpr DamageEntry kFartList[] = {
-    {"UltimateEnemy", "StunByPedo"},
-    {"UltimateBazookaEnemy", "StunByPedo"},
-    {"npc", "StunByPedo"},
-    {"HatBoss", "StunByPedo"},
-    {"MotocierraBoss", "StunByPedo"},
-    {"SusControllerFaseDos", "StunByPedo"},
-    {"BossScript", "StunByPedo"},
-    {"WheelChairBoss", "StunByPedo"},
-    {"FakePlayer", "ApplyStun", DamageCall::FartStun},
-};
-// List D, the chainsaw sweep: every match makes the impact effect.
-constexpr DamageEntry kChainsawList[] = {
-    {"UltimateEnemy", "TakeDamageByChainsaw", DamageCall::Amount, DamageThen::Effect},
-    {"UltimateBazookaEnemy", "TakeDamageByChainsaw", DamageCall::Amount, DamageThen::Effect},
-    {"SniperFinger", "TakeDamage", DamageCall::Amount, DamageThen::Effect},
-    {"BossScript", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"HatBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"MotocierraBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"SusControllerFaseDos", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"Tree", "DestroyTree", DamageCall::NoArgument, DamageThen::Effect},
-    {"WheelChairBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"FakePlayer", "TakeDamage", DamageCall::FromDealer, DamageThen::Effect},
-};
-// List E, the bomb remote control.
-constexpr DamageEntry kRemoteList[] = {
-    {"UltimateEnemy", "TakeDamageByBombRemoteControl"},
-    {"UltimateBazookaEnemy", "TakeDamageByBombRemoteControl"},
-    {"ExplosionAuto", "DestruirAuto", DamageCall::NoArgument},
-    {"ExplosionTrain", "DestruirAuto", DamageCall::NoArgument},
-    {"npc", "TakeDamage"},
-    {"BossScript", "TakeDamage"},
-    {"PanchoCarroController", "DestruirCarro", DamageCall::NoArgument},
-    {"HatBoss", "TakeDamage"},
-    {"SniperFinger", "TakeDamage"},
-    {"ControladorBarril", "DestruirTorre", DamageCall::NoArgument},
-    {"MotocierraBoss", "TakeDamage"},
-    {"SusControllerFaseDos", "TakeDamage"},
-    {"WheelChairBoss", "TakeDamage"},
-    {"BreakableWall", "ExplodeWall", DamageCall::NoArgument},
-    {"FakePlayer", "TakeDamage", DamageCall::FromDealer},
-};
 constexpr float kChainsawSweepRadius = 9.5f;   // m
 constexpr float kRemoteBlastRadius = 14.f;     // m
 constexpr float kProjectileImpulse = 32.f;
 const eng::quat kUnrotated(1.f, 0.f, 0.f, 0.f);
 } // namespace
 
-void PlayerController::AreaPass(vec3 center, float radius, const DamageEntry* entries, size_t count, float damage, bool withEffects) {
+void PlayerController::AreaPass(vec3 center, float radius, std::span<const DamageTarget> rows, float damage, bool withEffects) {
     const vec3 self = transform().Position();
     DamageArgs args;
     args.amount = damage;
@@ -548,32 +492,35 @@ void PlayerController::AreaPass(vec3 center, float radius, const DamageEntry* en
         eng::GameObject& target = collider->gameObject();
         const vec3 at = collider->transform().Position();
         args.direction = DamageDispatch::DirectionFrom(self, at);
-        for (size_t i = 0; i < count; ++i) {
-            eng::Component* hit = DamageDispatch::Apply(target, entries[i], args);
+        for (const DamageTarget& row : rows) {
+            eng::Component* hit = DamageDispatch::Apply(target, row, args);
             if (!hit) continue;
-            if (entries[i].call == DamageCall::FartStun && AchievementManager::Instance)
+            if (row.params == DamageParams::FartStun && AchievementManager::Instance)
                 AchievementManager::Instance->AddProgress(AchievementType::UsingFartStunEnemies, 1);
-            if (!withEffects || !ImpactFX || entries[i].then == DamageThen::Nothing) continue;
+            if (!withEffects || !ImpactFX || row.then == DamageThen::Nothing) continue;
             vec3 fxAt = at;
-            if (entries[i].then == DamageThen::EffectAtImpactPos)
-                if (eng::ObjectRef impact = ByName::ObjectField(*hit, "ImpactPos")) fxAt = impact->transform().Position();
+            if (row.then == DamageThen::EffectAtImpactPos)
+                if (eng::ObjectRef impact = eng::ByName::Get(*hit, bosses::ImpactPos).value_or(eng::ObjectRef{}))
+                    fxAt = impact->transform().Position();
             world().Instantiate(ImpactFX, fxAt, kUnrotated);
         }
     }
 }
 
-void PlayerController::DaniarConGolpe(float damage) { AreaPass(AttackPoint ? AttackPoint->Position() : transform().Position(), AttackRange, kMeleeList, std::size(kMeleeList), damage, true); }
+void PlayerController::DaniarConGolpe(float damage) {
+    AreaPass(AttackPoint ? AttackPoint->Position() : transform().Position(), AttackRange, damage_targets::MeleeHit, damage, true);
+}
 
 void PlayerController::StunearConPedo() {
-    AreaPass(transform().Position(), FartStunRange, kFartList, std::size(kFartList), float(FartStunTime), false);
+    AreaPass(transform().Position(), FartStunRange, damage_targets::FartStun, float(FartStunTime), false);
 }
 
 void PlayerController::DaniarExplosion(int damage) {
-    AreaPass(transform().Position(), kRemoteBlastRadius, kRemoteList, std::size(kRemoteList), float(damage), false);
+    AreaPass(transform().Position(), kRemoteBlastRadius, damage_targets::BombRemote, float(damage), false);
 }
 
 void PlayerController::MatarMotocierra() {
-    AreaPass(transform().Position(), kChainsawSweepRadius, kChainsawList, std::size(kChainsawList), float(ChainsawDamage), true);
+    AreaPass(transform().Position(), kChainsawSweepRadius, damage_targets::ChainsawSweep, float(ChainsawDamage), true);
 }
 
 // ------------------------------------------------------------------------------------ melee and fart

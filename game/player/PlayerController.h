@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct ControllerHit;
 } // namespace eng
 class Bonk;
 class Character;
-struct DamageEntry;
+struct DamageTarget;
 class ControllerSpinMotoAnimacion;
 class PlayerInvincible;
 class PlayerShoot;
@@ -341,7 +342,7 @@ private:
     void RemoteBlast(int damage);
     void FireProjectile(const eng::Prefab& prefab, const eng::Ref<eng::Transform>& spawn, float impulse);
     void StopMinigunSound();
-    void AreaPass(eng::vec3 center, float radius, const DamageEntry* entries, size_t count, float damage, bool withEffects);
+    void AreaPass(eng::vec3 center, float radius, std::span<const DamageTarget> rows, float damage, bool withEffects);
 
     // the values before any upgrade, so a second LoadUpgrade yields the same
     struct UpgradeBase {

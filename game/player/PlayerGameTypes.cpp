@@ -21,7 +21,7 @@
 #include "game/player/ChainsawProjectile.h"
 #include "game/player/Character.h"
 #include "game/player/ControllerSpinMotoAnimacion.h"
-#include "game/player/DamageDispatch.h"
+#include "game/player/BusMovement.h"
 #include "game/player/Equipment.h"
 #include "game/player/EquipmentType.h"
 #include "game/player/PlayerController.h"
@@ -268,7 +268,6 @@ void RegisterPlayerGameTypes() {
         .Method("Sangrar", &P::Sangrar)
         .Method("DevolverSombrero", &P::DevolverSombrero);
 
-    DamageDispatch::RegisterTarget<P>("PlayerController", {.takeDamageWithDir = &P::TakeDamage});
 
     r.AddEnum<StunType>({{"Normal", 0}, {"Fart", 1}});
     r.AddEnum<ProjectileType>({{"PistolBullet", 0}, {"Hat", 1}, {"Chainsaw", 2}, {"MinigunBullet", 3}});

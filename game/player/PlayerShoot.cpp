@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/Renderer.h"
 #include "game/core/PauseMenu.h"
-#include "game/player/ByName.h"
+#include "game/player/ArenaBotCalls.h"
 #include "game/player/PlayerController.h"
 
 void PlayerShoot::OnUpdate() {
@@ -23,10 +23,12 @@ void PlayerShoot::ThrowHat() {
 
 void PlayerShoot::ThrowHatFakePlayer() {
     if (disparado || PauseMenu::gameIsPaused || throwHatTimer >= 0.f || !fakePlayer) return;
-    eng::Component* bot = ByName::Find(*fakePlayer, "FakePlayer");
+    eng::Component* bot = eng::ByName::Find(*fakePlayer, arena_bot::FakePlayer);
     if (!bot) return;
-    if (ByName::BoolField(*bot, "IsBonking").value_or(false) || ByName::BoolField(*bot, "IsTimeStopped").value_or(false)) return;
-    ByName::Call(*bot, "KungLaoHatSkill");
+    if (eng::ByName::Get(*bot, arena_bot::IsBonking).value_or(false) ||
+        eng::ByName::Get(*bot, arena_bot::IsTimeStopped).value_or(false))
+        return;
+    eng::ByName::Call(*bot, arena_bot::KungLaoHatSkill);
     Thrown();
     throwHatTimer = eng::Random::Range(ThrowHatCD, ThrowHatCD + 5.f);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/player/ArenaBotCalls.h"
 #include "game/player/PvpTimeStopController.h"
 
 bool rueda1Controlador::DriveInput(eng::World& world) {
@@ -33,9 +34,7 @@ void rueda1Controlador::OnStart() {
 }
 
 bool rueda1Controlador::RiddenByBot() const {
-    for (auto& c : transform().Root().gameObject().Components())
-        if (c->TypeName() == "FakePlayer") return true;
-    return false;
+    return eng::ByName::Find(transform().Root().gameObject(), arena_bot::FakePlayer) != nullptr;
 }
 
 void rueda1Controlador::OnUpdate() {

@@ -9,7 +9,7 @@ public:
     eng::vec3 startWalkPoint{0.f};          // the position at creation
 
 protected:
-    [[nodiscard]] const char* HeroType() const override { return "Movement"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::Movement; }
     void OnCreate() override;
     void Patrol() override;
     void Animate() override;

@@ -15,7 +15,7 @@ public:
 protected:
     void Patrol() override {}
     [[nodiscard]] float StunEndSpeed() const override { return 7.f; }
-    [[nodiscard]] const char* HeroType() const override { return "MovementMotocierra"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::MovementMotocierra; }
     [[nodiscard]] const char* KickState() const override { return "EnemyCHainsawPatada2"; }
     [[nodiscard]] const char* WalkState() const override { return "EnemyChainsawCamina2"; }
     [[nodiscard]] const char* StunState() const override { return "EnemyChainsawPedo2"; }

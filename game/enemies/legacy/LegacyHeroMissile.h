@@ -1,8 +1,7 @@
 #pragma once
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
+#include "game/player/legacy/LegacyHero.h"
 
 namespace eng {
 class AudioSource;
@@ -20,11 +19,10 @@ public:
 protected:
     void OnStart() override;
     void OnTriggerEnter(eng::Collider& other) override;
-    // The registered name of the chapter controller the missile hurts.
-    [[nodiscard]] virtual const char* HeroType() const = 0;
+    // The chapter controller the missile hurts.
+    [[nodiscard]] virtual LegacyHero Hero() const = 0;
     [[nodiscard]] virtual bool HatStopsIt() const { return true; }
 
 private:
     void Explode();
-    [[nodiscard]] eng::Ref<LegacyMovement> HeroOn(eng::GameObject& o) const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/enemies/legacy/LegacyGrunt.h"
+#include "game/player/legacy/LegacyHero.h"
 
 class LegacyMovement;
 
@@ -18,7 +19,7 @@ protected:
     void OnCreate() override;
     void Strike() override;
     [[nodiscard]] float StunEndSpeed() const override { return 8.f; }
-    // The registered name of the chapter controller this soldier hurts.
-    [[nodiscard]] virtual const char* HeroType() const = 0;
+    // The chapter controller this soldier hurts.
+    [[nodiscard]] virtual LegacyHero Hero() const = 0;
     [[nodiscard]] virtual const char* KickState() const { return "patearAnimacion"; }
 };

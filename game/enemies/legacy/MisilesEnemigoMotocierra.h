@@ -4,5 +4,5 @@
 // The second bazooka missile of the chainsaw chapter.
 class MisilesEnemigoMotocierra final : public LegacyHeroMissile {
 protected:
-    [[nodiscard]] const char* HeroType() const override { return "MovementMotocierra"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::MovementMotocierra; }
 };

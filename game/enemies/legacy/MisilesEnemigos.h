@@ -4,6 +4,6 @@
 // The bazooka missile of the base chapter; a thrown hat does not stop it.
 class MisilesEnemigos final : public LegacyHeroMissile {
 protected:
-    [[nodiscard]] const char* HeroType() const override { return "Movement"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::Movement; }
     [[nodiscard]] bool HatStopsIt() const override { return false; }
 };

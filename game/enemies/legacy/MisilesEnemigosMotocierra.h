@@ -4,5 +4,5 @@
 // The bazooka missile of the chainsaw chapter.
 class MisilesEnemigosMotocierra final : public LegacyHeroMissile {
 protected:
-    [[nodiscard]] const char* HeroType() const override { return "MovementMotocierra"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::MovementMotocierra; }
 };

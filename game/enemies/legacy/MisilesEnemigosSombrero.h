@@ -4,5 +4,5 @@
 // The bazooka missile of the hat chapter.
 class MisilesEnemigosSombrero final : public LegacyHeroMissile {
 protected:
-    [[nodiscard]] const char* HeroType() const override { return "MovementSombrero"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::MovementSombrero; }
 };

@@ -7,6 +7,6 @@ public:
     eng::Prefab Medikit;
 
 protected:
-    [[nodiscard]] const char* HeroType() const override { return "MovementSombrero"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::MovementSombrero; }
     void DropOnDeath() override { Spawn(Medikit); }
 };

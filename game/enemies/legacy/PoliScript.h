@@ -6,5 +6,5 @@ class PoliScript final : public LegacyKickGrunt {
 public:
 
 protected:
-    [[nodiscard]] const char* HeroType() const override { return "Movement"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::Movement; }
 };

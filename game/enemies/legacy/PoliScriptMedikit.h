@@ -7,6 +7,6 @@ public:
     eng::Prefab Medikit;
 
 protected:
-    [[nodiscard]] const char* HeroType() const override { return "Movement"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::Movement; }
     void DropOnDeath() override { Spawn(Medikit); }
 };

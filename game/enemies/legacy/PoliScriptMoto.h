@@ -9,5 +9,5 @@ public:
     void DestroyByChain();
 
 protected:
-    [[nodiscard]] const char* HeroType() const override { return "MovementMotocierra"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::MovementMotocierra; }
 };

@@ -6,5 +6,5 @@ class PoliScriptSombrero final : public LegacyKickGrunt {
 public:
 
 protected:
-    [[nodiscard]] const char* HeroType() const override { return "MovementSombrero"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::MovementSombrero; }
 };

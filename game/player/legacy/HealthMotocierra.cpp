@@ -2,5 +2,5 @@
 
 void HealthMotocierra::OnUpdate() {
     LegacyHealthText::OnUpdate();
-    if (controller && naftaCartel) naftaCartel->text = "Chainsaw fuel: " + LegacyCalls::Number(controller->nafta);
+    if (controller && naftaCartel) naftaCartel->text = "Chainsaw fuel: " + LegacyDisplay::Number(controller->nafta);
 }

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/missions/ChangeSceneManager.h"
-#include "game/player/legacy/LegacyCalls.h"
+#include "game/player/legacy/LegacyDisplay.h"
 
 // The death screen of an older chapter: once the hero's health is 0 or below it shows the screen,
 // removes the hero and reloads the scene 5 s later, whatever happens to health meanwhile.
@@ -26,8 +26,8 @@ protected:
     void OnUpdate() override {
         auto* hero = controller.Get();
         if (!hero || hero->health > 0.f) return;
-        LegacyCalls::Show(customImage, true);
-        LegacyCalls::Show(customText, true);
+        LegacyDisplay::Show(customImage, true);
+        LegacyDisplay::Show(customText, true);
         world().Destroy(jugador);
         if (reloading) return;
         reloading = true;

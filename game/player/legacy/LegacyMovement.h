@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
-#include "game/player/legacy/LegacyCalls.h"
+#include "game/player/legacy/LegacyDisplay.h"
 
 namespace eng {
 class AudioSource;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/player/legacy/LegacyCalls.h"
+#include "game/player/legacy/LegacyDisplay.h"
 #include "game/player/legacy/MovementMotocierra.h"
 
 void NaftaCartel::OnStart() {
@@ -11,5 +11,5 @@ void NaftaCartel::OnStart() {
 }
 
 void NaftaCartel::OnUpdate() {
-    if (controller && motocartel) motocartel->text = "nafta: " + LegacyCalls::Number(controller->nafta);
+    if (controller && motocartel) motocartel->text = "nafta: " + LegacyDisplay::Number(controller->nafta);
 }

@@ -1,6 +1,5 @@
 // The enemies' hit flash and the animation-event relay to behaviours that are reached by name.
 #include "EnemyFixture.h"
-#include "game/player/ByName.h"
 #include "engine/fx/Material.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/SkinnedMeshRenderer.h"
@@ -126,11 +125,11 @@ TEST_F(Flash, RelayForwardsEachEventOnlyToTheReferencesSet) {
     EXPECT_EQ(one->hits, 2);
 }
 
-// ------------------------------------------------------------------------------------ receivers by name
+// ------------------------------------------------------------------------------------ damage intake
 
 struct ReceiverCase {
     const char* name;
-    const char* operation;
+    void (*operation)(UltimateEnemy&, float amount);   // as the damage lists hand it over
     float amount;
     float healthAfter;     // int operations drop the fraction
     int blood;
@@ -144,22 +143,21 @@ TEST_P(Receivers, EachOperationSubtractsAndPicksItsDeath) {
     enemy->BloodEffect = MakePrefab("Blood", {{"name", "Blood"}, {"tag", "Finish"}});
     enemy->ExplosionEffect = MakePrefab("Boom", {{"name", "Boom"}, {"tag", "Respawn"}});
     Step();
-    // The attacks reach it through the registry with the argument kind it declared.
-    ASSERT_TRUE(ByName::CallWithAmount(*enemy, c.operation, c.amount));
+    c.operation(*enemy, c.amount);
     EXPECT_FLOAT_EQ(enemy->Health, c.healthAfter);
     EXPECT_EQ(world.FindAllWithTag("Finish").size(), size_t(c.blood));
-    ASSERT_TRUE(ByName::CallWithAmount(*enemy, c.operation, 200.f));
+    c.operation(*enemy, 200.f);
     Step();
     EXPECT_FALSE(enemy);
     EXPECT_EQ(world.FindAllWithTag("Respawn").size(), c.explosionDeath ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, Receivers, testing::Values(
-    ReceiverCase{"Explosive", "TakeDamage", 30.5f, 70.f, 0, true},
-    ReceiverCase{"Remote", "TakeDamageByBombRemoteControl", 30.5f, 70.f, 0, true},
-    ReceiverCase{"Hit", "TakeDamageByHit", 30.5f, 69.5f, 1, false},
-    ReceiverCase{"Chainsaw", "TakeDamageByChainsaw", 30.5f, 70.f, 1, false},
-    ReceiverCase{"Hat", "TakeDamageByHat", 30.5f, 70.f, 1, false}),
+    ReceiverCase{"Explosive", [](UltimateEnemy& e, float d) { e.TakeDamage(int(d)); }, 30.5f, 70.f, 0, true},
+    ReceiverCase{"Remote", [](UltimateEnemy& e, float d) { e.TakeDamageByBombRemoteControl(int(d)); }, 30.5f, 70.f, 0, true},
+    ReceiverCase{"Hit", [](UltimateEnemy& e, float d) { e.TakeDamageByHit(d); }, 30.5f, 69.5f, 1, false},
+    ReceiverCase{"Chainsaw", [](UltimateEnemy& e, float d) { e.TakeDamageByChainsaw(int(d)); }, 30.5f, 70.f, 1, false},
+    ReceiverCase{"Hat", [](UltimateEnemy& e, float d) { e.TakeDamageByHat(int(d)); }, 30.5f, 70.f, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

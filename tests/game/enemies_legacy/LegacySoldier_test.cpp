@@ -16,7 +16,7 @@
 #include "game/enemies/legacy/PoliScriptSombrero.h"
 #include "game/enemies/legacy/bazookaEnemy.h"
 #include "game/enemies/legacy/npc.h"
-#include "game/player/DamageDispatch.h"
+#include "game/player/DamageTargets.h"
 #include "game/player/legacy/Movement.h"
 #include "game/player/legacy/MovementMotocierra.h"
 #include "game/player/legacy/MovementSombrero.h"
@@ -418,12 +418,19 @@ TEST_F(LegacyEnemyTest, ChainsawButtonCutsThePoliceGruntInTwo) {
 TEST_F(LegacyEnemyTest, NewerPlayerAttackEntriesReachTheOlderSoldiers) {
     auto grunt = Soldier<npc>({0.f, 0.f, 0.f}, [](npc& n) { n.health = 50.f; });
     auto hat = Soldier<PoliScriptSombrero>({5.f, 0.f, 0.f}, [](PoliScriptSombrero& s) { s.health = 50.f; });
+    // The rows of the newer player's lists that name them.
+    auto row = [](std::span<const DamageTarget> list, std::string_view receiver) -> const DamageTarget& {
+        for (const DamageTarget& r : list)
+            if (r.receiver == receiver) return r;
+        ADD_FAILURE() << "no row for " << receiver;
+        return list.front();
+    };
     const DamageArgs args{.amount = 12.5f};
-    EXPECT_TRUE(DamageDispatch::Apply(grunt->gameObject(), {"npc", "TakeDamageByHit"}, args));
+    EXPECT_TRUE(DamageDispatch::Apply(grunt->gameObject(), row(damage_targets::Projectile, "npc"), args));
     EXPECT_FLOAT_EQ(grunt->health, 37.5f);   // the float kind keeps the fraction
-    EXPECT_TRUE(DamageDispatch::Apply(grunt->gameObject(), {"npc", "StunByPedo"}, args));
+    EXPECT_TRUE(DamageDispatch::Apply(grunt->gameObject(), row(damage_targets::FartStun, "npc"), args));
     EXPECT_TRUE(grunt->stuneado);
-    EXPECT_TRUE(DamageDispatch::Apply(hat->gameObject(), {"PoliScriptSombrero", "TakeDamageByHat"}, args));
+    EXPECT_TRUE(DamageDispatch::Apply(hat->gameObject(), row(damage_targets::Projectile, "PoliScriptSombrero"), args));
     EXPECT_FLOAT_EQ(hat->health, 38.f);      // the int kind drops it
     EXPECT_EQ(Count("Blood"), 2);
 }

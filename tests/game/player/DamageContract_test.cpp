@@ -64,7 +64,7 @@ const std::vector<ListCase>& Cases() {
           "BossScript.TakeDamage:25", "PanchoCarroController.DestruirCarro", "HatBoss.TakeDamage:25", "SniperFinger.TakeDamage:25",
           "ControladorBarril.DestruirTorre", "MotocierraBoss.TakeDamage:25", "SuSController.TakeDamage:25",
           "SusControllerFaseDos.TakeDamage:25", "WheelChairBoss.TakeDamage:25", "BreakableWall.ExplodeWall",
-          "ExplosionTrain.DestruirAuto", "FakePlayer.TakeDamage:25 bot dir"}},
+          "ExplosionTrain.DestruirAuto", "FakePlayer.TakeDamage:25 bot dir", "PlayerController.TakeDamage:25 dir"}},
         {"Bat",
          [](SkillsTest& t, eng::Ref<PlayerController>, eng::vec3 at) {
              auto& o = static_cast<Dealers&>(t).Make("Bat");
@@ -75,7 +75,8 @@ const std::vector<ListCase>& Cases() {
          {"UltimateEnemy.TakeDamageByHit:10", "UltimateBazookaEnemy.TakeDamageByHit:10", "npc.TakeDamageByHit:10",
           "BossScript.TakeDamageByHit:10", "HatBoss.TakeDamageByHit:10", "SniperFinger.TakeDamage:10",
           "MotocierraBoss.TakeDamageByHit:10", "SuSController.TakeDamageByHit:10", "SusControllerFaseDos.TakeDamageByHit:10",
-          "WheelChairBoss.TakeDamageByHit:10", "Mouse.SpawnBloodFX", "FakePlayer.TakeDamage:10 bot dir"}},
+          "WheelChairBoss.TakeDamageByHit:10", "Mouse.SpawnBloodFX", "PlayerController.TakeDamage:10 dir",
+          "FakePlayer.TakeDamage:10 bot dir"}},
         {"Projectile",
          [](SkillsTest& t, eng::Ref<PlayerController>, eng::vec3 at) {
              auto& o = static_cast<Dealers&>(t).Make("Disc");
@@ -89,7 +90,8 @@ const std::vector<ListCase>& Cases() {
           "EnemyChainsaw.TakeDamageByHit:17", "BazookaEnemyMotocierra.TakeDamageByHit:17", "SuSController.TakeDamageByHit:17",
           "SusControllerFaseDos.TakeDamageByHit:17", "WheelChairBoss.TakeDamageByHit:17", "UltimateEnemy.TakeDamageByHit:17",
           "UltimateBazookaEnemy.TakeDamageByHit:17", "npc.TakeDamageByHit:17", "BossScript.TakeDamageByHit:17",
-          "HatBoss.TakeDamageByHit:17", "AutoAtaque.TakeDamageByHit:17", "FakePlayer.TakeDamage:17 bot", "Tree.DestroyTree"}},
+          "HatBoss.TakeDamageByHit:17", "AutoAtaque.TakeDamageByHit:17", "PlayerController.TakeDamage:17",
+          "FakePlayer.TakeDamage:17 bot", "Tree.DestroyTree"}},
     };
     return cases;
 }
@@ -115,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, DamageLists, testing::Range(size_t(0), Cases().s
 // form of the final boss nor the level's cars.
 TEST_F(Dealers, TwoCollidersOfOneTargetAreTreatedTwice) {
     auto player = SpawnPlayer({0.f, 0.f, 0.f});
-    auto& target = Target({0.f, 1.f, 3.f});
+    auto& target = Target({0.f, 1.f, 3.f}, "Target", false);
     auto& part = Make("Arm");
     part.transform().SetParent(&target.transform(), false);
     part.transform().SetLocalPosition({0.5f, 0.f, 0.f});
@@ -249,7 +251,7 @@ TEST_F(Dealers, BatFiltersAndWhackAMole) {
                           Case{false, -1, 9, false, 0}}) {
         points = 0;
         Log().clear();
-        target.GetComponent<Recorder<24>>()->isHiding = c.hiding;
+        target.GetComponent<StandIn<12>>()->isHiding = c.hiding;
         bonk->EnemyLayer = c.mask;
         bat.SetLayer(c.batLayer);
         bonk->DealingDamage();

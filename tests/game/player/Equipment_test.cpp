@@ -266,7 +266,7 @@ TEST_P(BatOwner, UpgradesOnlyAStoryPlayersBat) {
     eng::GameObject* owner;
     if (c.bot) {
         owner = &Make("Bot");
-        AddAll(*owner, std::make_integer_sequence<int, kReceiverCount>{});   // one of them is the bot
+        owner->AddComponent<StandIn<8>>();   // the bot
     } else {
         auto player = SpawnPlayer({0.f, 0.f, 0.f});
         player->IsPVP = c.arena;
