@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/DetachedSound.h"
 #include "game/player/PlayerController.h"
 
 namespace {
@@ -70,14 +71,7 @@ void ArcProjectile::OnHit() {
     flying = false;
     if (explosionEffect) world().Instantiate(explosionEffect, transform().Position(), transform().Rotation());
     if (impulseSource) impulseSource->GenerateImpulse();
-    if (explosion) {
-        eng::GameObject& sound = explosion->gameObject();
-        sound.transform().SetParent(nullptr);
-        sound.SetActive(true);
-        explosion->SetEnabled(true);
-        explosion->Play();
-        world().Destroy(sound.Self(), explosion->clip ? explosion->clip->length : 0.f);
-    }
+    if (explosion) game::PlayDetached(*explosion);
     world().Destroy(Object());
     if (dangerRange) world().Destroy(dangerRange);
 }

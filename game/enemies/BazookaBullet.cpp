@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/core/DetachedSound.h"
 #include "game/player/DamageDispatch.h"
 #include "game/player/PlayerController.h"
 
@@ -24,11 +25,7 @@ void BazookaBullet::DetachSound() {
 
 void BazookaBullet::Explode() {
     exploded = true;
-    DetachSound();
-    if (explosion) {
-        explosion->Play();
-        world().Destroy(explosion->gameObject().Self(), kSoundLifetime);
-    }
+    if (explosion) game::PlayDetached(*explosion, kSoundLifetime);
     if (explosionEffect) world().Instantiate(explosionEffect, transform().Position(), transform().Rotation());
     world().Destroy(Object());
 }

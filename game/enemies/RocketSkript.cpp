@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/core/DetachedSound.h"
 #include "game/player/DamageDispatch.h"
 #include "game/player/PlayerController.h"
 
@@ -21,14 +22,7 @@ void RocketSkript::OnTriggerEnter(eng::Collider& other) {
             player->TakeDamage(kRocketDamage,
                                DamageDispatch::DirectionFrom(transform().Position(), touched.transform().Position()));
         if (explosionEffect) world().Instantiate(explosionEffect, transform().Position(), transform().Rotation());
-        if (explosion) {
-            eng::GameObject& sound = explosion->gameObject();
-            sound.transform().SetParent(nullptr);
-            sound.SetActive(true);
-            explosion->SetEnabled(true);
-            explosion->Play();
-            world().Destroy(sound.Self(), explosion->clip ? explosion->clip->length : 0.f);
-        }
+        if (explosion) game::PlayDetached(*explosion);
         world().Destroy(Object());
     } else if (touched.CompareTag("Shootable")) {
         spent = true;

@@ -46,11 +46,7 @@ void UltimateEnemy::OnStart() {
     startWalkPoint = transform().Position();
     if (Player) movement = Player->GetComponent<PlayerController>();
     rb = GetComponent<eng::Rigidbody>();
-    if (movement) {
-        // Held by the enemy itself, so they go with it even after the win cleared movement.
-        clockStart = movement->OnClockSkillStart.Subscribe([this] { TimeStopStart(); });
-        clockEnd = movement->OnClockSkillEnd.Subscribe([this] { TimeStopEnd(); });
-    }
+    if (movement) body.ListenToClock(*movement, [this] { TimeStopStart(); }, [this] { TimeStopEnd(); });
     animator = GetComponentInChildren<eng::Animator>();
     Agent = GetComponent<eng::NavMeshAgent>();
     IsStunning = false;
@@ -63,11 +59,11 @@ void UltimateEnemy::OnStart() {
 
 // ------------------------------------------------------------------------------------ every frame
 
-bool UltimateEnemy::OnMesh() const { return Agent && Agent->Enabled() && Agent->IsOnNavMesh(); }
+bool UltimateEnemy::OnMesh() const { return SoldierBody::OnMesh(Agent.Get()); }
 
 void UltimateEnemy::OnUpdate() {
     if (IsTimeStop) {
-        if (Agent) Agent->SetNextPosition(transform().Position());
+        SoldierBody::HoldInPlace(Agent.Get(), transform());
         return;
     }
     if (animator) {
@@ -220,75 +216,23 @@ void UltimateEnemy::DealDamage() {
 
 // ------------------------------------------------------------------------------------ damage intake
 
-void UltimateEnemy::Intake(float damage, bool blood) {
-    Health -= damage;
-    if (hitFlash) hitFlash->HitFlashEffect();
-    if (blood && BloodEffect) world().Instantiate(BloodEffect, transform().Position(), transform().Rotation());
-}
-
-void UltimateEnemy::TakeDamage(int damage) {
-    Intake(float(damage), false);
-    if (Health <= 0.f) Invoke(&UltimateEnemy::DestroyEnemy, 0.f);
-}
-
-void UltimateEnemy::TakeDamageByBombRemoteControl(int damage) {
-    Intake(float(damage), false);
-    if (Health <= 0.f) {
-        // Once per body, however many remote blasts land before it dies: the level counts bodies.
-        if (!remoteDeathRaised && OnEnemyDeathByBombRemoteControl.HasListeners()) OnEnemyDeathByBombRemoteControl.Raise();
-        remoteDeathRaised = true;
-        Invoke(&UltimateEnemy::DestroyEnemy, 0.f);
-    }
-}
-
-void UltimateEnemy::TakeDamageByHit(float damage) {
-    Intake(damage, true);
-    if (Health <= 0.f) Invoke(&UltimateEnemy::DestroyEnemyByHit, 0.f);
-}
-
-void UltimateEnemy::TakeDamageByChainsaw(int damage) { TakeDamageByHit(float(damage)); }
-void UltimateEnemy::TakeDamageByHat(int damage) { TakeDamageByHit(float(damage)); }
-
-// ------------------------------------------------------------------------------------ fart stun
+void UltimateEnemy::TakeDamage(int damage) { intake.Explosive(*this, float(damage)); }
+void UltimateEnemy::TakeDamageByBombRemoteControl(int damage) { intake.Remote(*this, float(damage)); }
+void UltimateEnemy::TakeDamageByHit(float damage) { intake.Blow(*this, damage); }
+void UltimateEnemy::TakeDamageByChainsaw(int damage) { intake.Blow(*this, float(damage)); }
+void UltimateEnemy::TakeDamageByHat(int damage) { intake.Blow(*this, float(damage)); }
 
 void UltimateEnemy::StunByPedo(float fartStunTime) {
-    if (stunRoutine) {
-        stunTimeLeft += fartStunTime;
-    } else {
-        stunTimeLeft = fartStunTime;
-        stunRoutine = StartRoutine(StunRoutine());
-    }
-    AddAchievement(AchievementType::UsingFartStunEnemies);
-}
-
-eng::Routine UltimateEnemy::StunRoutine() {
-    IsStunning = true;
-    if (Agent) Agent->speed = 0.f;
-    if (animator) animator->SetBool("Stun", true);
-    if (StunParticleSystem) StunParticleSystem->Play();
-    while (stunTimeLeft > 0.f) {
-        stunTimeLeft -= world().time().deltaTime;
-        co_await eng::NextFrame{};
-    }
-    if (Agent) Agent->speed = defaultSpeed;
-    if (StunParticleSystem) StunParticleSystem->Stop();
-    if (animator) animator->SetBool("Stun", false);
-    IsStunning = false;
-    stunRoutine.reset();
+    stun.Add(*this, fartStunTime, {Agent, animator, StunParticleSystem, defaultSpeed}, IsStunning);
 }
 
 // ------------------------------------------------------------------------------------ time stop
 
+// At once, the animation switched off.
 void UltimateEnemy::TimeStopStart() {
     IsTimeStop = true;
     if (animator) animator->SetEnabled(false);
-    if (rb) rb->SetVelocity(eng::vec3(0.f));
-    if (Agent) {
-        Agent->isStopped = true;
-        Agent->updatePosition = false;
-        Agent->updateRotation = false;
-        Agent->SetNextPosition(transform().Position());
-    }
+    SoldierBody::Freeze(rb.Get(), Agent.Get(), transform(), false);
 }
 
 void UltimateEnemy::TimeStopEnd() {
@@ -298,15 +242,8 @@ void UltimateEnemy::TimeStopEnd() {
 
 void UltimateEnemy::ResetAllStates() {
     alreadyAttacked = IsKicking = IsStunning = false;
-    stunTimeLeft = 0.f;
-    if (stunRoutine) StopRoutine(*stunRoutine);
-    stunRoutine.reset();
-    if (Agent) {
-        Agent->isStopped = false;
-        Agent->updatePosition = true;
-        Agent->updateRotation = true;
-        Agent->speed = defaultSpeed;
-    }
+    stun.Cancel(*this);
+    SoldierBody::Release(Agent.Get(), defaultSpeed);
     // The stopped stun routine never gets to take its look off again.
     if (StunParticleSystem) StunParticleSystem->Stop();
     if (animator) {
@@ -325,13 +262,9 @@ bool UltimateEnemy::DeathHead() {
     IsTimeStop = false;
     ResetAllStates();
     isDead = true;
-    if (Agent) {
-        Agent->isStopped = true;
-        Agent->SetVelocity(eng::vec3(0.f));
-    }
+    SoldierBody::StopForDeath(Agent.Get());
     if (CarryingObject) CarryingObject->SetActive(false);
-    if (CanDropItem && DropItem)
-        world().Instantiate(DropItem, transform().Position() + eng::vec3(0.f, DropItemSpawnPosY, 0.f), kUnrotated);
+    SoldierBody::Drop(*this, CanDropItem, DropItem, DropItemSpawnPosY);
     return true;
 }
 
@@ -349,10 +282,7 @@ void UltimateEnemy::DeathTail() {
 }
 
 void UltimateEnemy::SpawnGibs() {
-    const eng::vec3 at = transform().Position();
-    const eng::quat rotation = transform().Rotation();
-    for (const eng::Prefab* gib : {&LeftHandPrefab, &RightLegPrefab, &BodyPrefab, &Bone1Prefab, &Bone2Prefab, &EyePrefab})
-        if (*gib) world().Instantiate(*gib, at, rotation);
+    SoldierBody::SpawnGibs(*this, {&LeftHandPrefab, &RightLegPrefab, &BodyPrefab, &Bone1Prefab, &Bone2Prefab, &EyePrefab});
 }
 
 void UltimateEnemy::DestroyEnemy() {

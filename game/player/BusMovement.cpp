@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/player/Character.h"
 #include "game/player/EquipmentModels.h"
+#include "game/player/HealthRules.h"
 #include "game/player/PlayerInvincible.h"
 #include "game/player/SombreroHectorLanza.h"
 #include "game/player/WheelChair.h"
@@ -78,42 +79,21 @@ void BusMovement::DispararMisil() {
 
 // health
 
-void BusMovement::RaiseHealthChanged(float oldHealth, float newHealth) {
-    if (OnHealthChanged.HasListeners()) OnHealthChanged.Raise(oldHealth, newHealth);
-}
-
 void BusMovement::TakeDamage(float damage) {
     if (!std::isfinite(damage)) return;
     if (HitSFX) HitSFX->Play();
-    const float old = health;
-    health = std::clamp(health - damage, 0.f, float(MaxHp));
-    RaiseHealthChanged(old, health);
+    HealthRules::Change(health, MaxHp, -damage, OnHealthChanged);
     // No invulnerability window on the bus: the flash is only a look.
     if (playerInvincible) playerInvincible->HitFlashEffect();
 }
 
 void BusMovement::Heal(float amount) {
-    if (!std::isfinite(amount)) return;
-    const float old = health;
-    health = std::clamp(health + amount, 0.f, float(MaxHp));
-    RaiseHealthChanged(old, health);
+    if (std::isfinite(amount)) HealthRules::Change(health, MaxHp, amount, OnHealthChanged);
 }
 
-void BusMovement::UpdateMaxHp(int maxHP) {
-    if (maxHP <= 0) {
-        eng::Log::Warning("BusMovement: refused a maximum health of ", maxHP);
-        return;
-    }
-    MaxHp = maxHP;
-    health = float(maxHP);
-    RaiseHealthChanged(float(maxHP), float(maxHP));
-}
+void BusMovement::UpdateMaxHp(int maxHP) { HealthRules::SetMaximum(health, MaxHp, maxHP, OnHealthChanged, "BusMovement"); }
 
-void BusMovement::KillPlayer() {
-    const float old = std::trunc(health);
-    health = 0.f;
-    RaiseHealthChanged(old, 0.f);
-}
+void BusMovement::KillPlayer() { HealthRules::Kill(health, OnHealthChanged); }
 
 void BusMovement::PlayDieSFX() {
     if (!DieSFX) return;
@@ -125,9 +105,7 @@ void BusMovement::PlayDieSFX() {
 // loadout
 
 void BusMovement::LoadEquipped() {
-    unlockedEquipmentList.clear();
-    if (LockedEquipment) unlockedEquipmentList.push_back(LockedEquipmentName);
-    game::AppendStoredSlots(unlockedEquipmentList, LockedEquipment, LockedEquipmentName);
+    unlockedEquipmentList = game::StoredLoadout({.locked = LockedEquipment, .lockedName = LockedEquipmentName});
 }
 
 void BusMovement::UpdateSkillButtons() { game::HideEquipmentModels(EquipmentModelList, transform()); }

@@ -81,5 +81,4 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    void RaiseHealthChanged(float oldHealth, float newHealth);
 };

@@ -31,6 +31,7 @@
 #include "game/player/ControllerSpinMotoAnimacion.h"
 #include "game/player/DamageTargets.h"
 #include "game/player/EquipmentModels.h"
+#include "game/player/HealthRules.h"
 #include "game/player/EquipmentUpgrade.h"
 #include "game/player/PlayerShoot.h"
 #include "game/player/SombreroHectorLanza.h"
@@ -313,38 +314,17 @@ void PlayerController::TakeDamage(float damage, vec3 hitDir) {
 
 void PlayerController::Damage(float damage) {
     PlaySound(HitSFX);
-    const float old = Health;
-    Health = std::clamp(Health - damage, 0.f, float(MaxHp));
-    RaiseHealthChanged(old, Health);
+    HealthRules::Change(Health, MaxHp, -damage, OnHealthChanged);
     if (playerInvincible) playerInvincible->HitFlashEffect();
 }
 
 void PlayerController::Heal(float amount) {
-    if (!std::isfinite(amount)) return;
-    const float old = Health;
-    Health = std::clamp(Health + amount, 0.f, float(MaxHp));
-    RaiseHealthChanged(old, Health);
+    if (std::isfinite(amount)) HealthRules::Change(Health, MaxHp, amount, OnHealthChanged);
 }
 
-void PlayerController::UpdateMaxHp(int maxHP) {
-    if (maxHP <= 0) {
-        eng::Log::Warning("PlayerController: refused a maximum health of ", maxHP);
-        return;
-    }
-    MaxHp = maxHP;
-    Health = float(maxHP);
-    RaiseHealthChanged(float(maxHP), float(maxHP));
-}
+void PlayerController::UpdateMaxHp(int maxHP) { HealthRules::SetMaximum(Health, MaxHp, maxHP, OnHealthChanged, "PlayerController"); }
 
-void PlayerController::KillPlayer() {
-    const float old = std::trunc(Health);
-    Health = 0.f;
-    RaiseHealthChanged(old, 0.f);
-}
-
-void PlayerController::RaiseHealthChanged(float oldHealth, float newHealth) {
-    if (OnHealthChanged.HasListeners()) OnHealthChanged.Raise(oldHealth, newHealth);
-}
+void PlayerController::KillPlayer() { HealthRules::Kill(Health, OnHealthChanged); }
 
 void PlayerController::ApplyStun(float duration) {
     if (!std::isfinite(duration)) return;
@@ -787,18 +767,12 @@ void PlayerController::UnlockNewEquipmentIngame(std::string equipmentName) {
 }
 
 void PlayerController::LoadEquipped() {
-    unlockedEquipmentList.clear();
-    if (Tutorial) {
-        unlockedEquipmentList = {"Minigun", "Bomb", "Jetpack"};
-        return;
-    }
-    if (LockedEquipment) unlockedEquipmentList.push_back(LockedEquipmentName);
-    if (samelockedEquipment) {
-        unlockedEquipmentList.push_back(LockedEquipmentName);
-        unlockedEquipmentList.push_back(LockedEquipmentName);
-        return;
-    }
-    game::AppendStoredSlots(unlockedEquipmentList, LockedEquipment, LockedEquipmentName);
+    // The same forced piece fills all three slots of the player.
+    unlockedEquipmentList = game::StoredLoadout({.tutorial = Tutorial,
+                                                 .locked = LockedEquipment,
+                                                 .lockedName = LockedEquipmentName,
+                                                 .sameLocked = samelockedEquipment,
+                                                 .sameLockedRepeats = 2});
 }
 
 void PlayerController::UpdateSkillButtons() {

@@ -332,7 +332,6 @@ private:
     void Face(eng::vec3 direction, float dt);
     void TickTimers(float dt);
     void Damage(float damage);
-    void RaiseHealthChanged(float oldHealth, float newHealth);
     void SetStunFX(bool shown);
     void SetAnimatorSpeed(float speed);
     eng::Routine TimeStopRoutine();
