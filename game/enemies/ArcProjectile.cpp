@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/DetachedSound.h"
@@ -80,4 +81,17 @@ void ArcProjectile::OnDestroy() {
     if (dangerRange) world().Destroy(dangerRange);
     onStart = {};
     onEnd = {};
+}
+
+void ArcProjectile::Register(eng::TypeRegistry& registry) {
+    registry.Add<ArcProjectile>("ArcProjectile")
+        .Field("travelTime", &ArcProjectile::travelTime)
+        .Field("arcHeight", &ArcProjectile::arcHeight)
+        .Field("DangerRangePrefab", &ArcProjectile::DangerRangePrefab)
+        .Field("explosionEffect", &ArcProjectile::explosionEffect)
+        .Field("explosion", &ArcProjectile::explosion)
+        .Method("Init", &ArcProjectile::Init)
+        .Method("OnHit", &ArcProjectile::OnHit)
+        .Method("TimeStopStart", &ArcProjectile::TimeStopStart)
+        .Method("TimeStopEnd", &ArcProjectile::TimeStopEnd);
 }

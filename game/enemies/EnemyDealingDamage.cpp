@@ -1,5 +1,6 @@
 #include "game/enemies/EnemyDealingDamage.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "game/bosses/BossCalls.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
 #include "game/enemies/UltimateEnemy.h"
@@ -27,3 +28,25 @@ void EnemyDealingDamage::SusFinalDealingDamage() {
     Forward(SusControllerFaseDos, bosses::SusControllerFaseDos, bosses::DealDamage);
 }
 void EnemyDealingDamage::AutoAtaqueShoot() { Forward(AutoAtaque, bosses::AutoAtaque, bosses::Shoot); }
+
+void EnemyDealingDamage::Register(eng::TypeRegistry& registry) {
+    using R = EnemyDealingDamage;
+    registry.Add<R>("EnemyDealingDamage")
+        .Field("ultimateEnemy", &R::ultimateEnemy)
+        .Field("ultimateBazookaEnemy", &R::ultimateBazookaEnemy)
+        .Field("suSController", &R::suSController)
+        .Field("SusControllerFaseDos", &R::SusControllerFaseDos)
+        .Field("MotocierraBoss", &R::MotocierraBoss)
+        .Field("BossScript", &R::BossScript)
+        .Field("HatBoss", &R::HatBoss)
+        .Field("AutoAtaque", &R::AutoAtaque)
+        .Method("DealingDamage", &R::DealingDamage)
+        .Method("UltimateBazokaShoot", &R::UltimateBazokaShoot)
+        .Method("PurplePigBossDealingDamage", &R::PurplePigBossDealingDamage)
+        .Method("PurplePigJump", &R::PurplePigJump)
+        .Method("ThrowHat", &R::ThrowHat)
+        .Method("BossHatShoot", &R::BossHatShoot)
+        .Method("MotocierraBossDealingDamage", &R::MotocierraBossDealingDamage)
+        .Method("SusFinalDealingDamage", &R::SusFinalDealingDamage)
+        .Method("AutoAtaqueShoot", &R::AutoAtaqueShoot);
+}

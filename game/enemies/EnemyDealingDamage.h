@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 class UltimateEnemy;
 class UltimateBazookaEnemy;
 
@@ -8,6 +12,8 @@ class UltimateBazookaEnemy;
 // hands each to the behaviour it belongs to; the bosses through their declared names (BossCalls.h).
 class EnemyDealingDamage final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data: a model sets only its own enemy's reference
     eng::Ref<UltimateEnemy> ultimateEnemy;
     eng::Ref<UltimateBazookaEnemy> ultimateBazookaEnemy;

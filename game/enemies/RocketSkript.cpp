@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/core/DetachedSound.h"
@@ -28,4 +29,10 @@ void RocketSkript::OnTriggerEnter(eng::Collider& other) {
         spent = true;
         world().Destroy(Object());
     }
+}
+
+void RocketSkript::Register(eng::TypeRegistry& registry) {
+    registry.Add<RocketSkript>("RocketSkript")
+        .Field("explosionEffect", &RocketSkript::explosionEffect)
+        .Field("explosion", &RocketSkript::explosion);
 }

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -14,6 +15,7 @@
 #include "game/enemies/InstanciaPartesAbajo.h"
 #include "game/enemies/InstanciadorPartes.h"
 #include "game/enemies/PausableProjectile.h"
+#include "game/enemies/SoldierFields.h"
 #include "game/missions/WinPanelUI.h"
 #include "game/player/PlayerController.h"
 
@@ -183,4 +185,19 @@ void UltimateBazookaEnemy::DestroyByChain() {
     if (auto lower = GetComponentInChildren<InstanciaPartesAbajo>(true)) lower->InstantiateLowerPart();
     world().Destroy(Object());
     AddAchievement(AchievementType::DefeatEnemies);
+}
+
+void UltimateBazookaEnemy::Register(eng::TypeRegistry& registry) {
+    using E = UltimateBazookaEnemy;
+    SoldierFields(registry.Add<E>("UltimateBazookaEnemy"))
+        .Field("projectile", &E::projectile)
+        .Field("BulletSpawnPoint", &E::BulletSpawnPoint)
+        .Field("BazookaFX", &E::BazookaFX)
+        .Field("ShootPrefab", &E::ShootPrefab)
+        .Field("StunFX", &E::StunFX)
+        .Field("DieAS", &E::DieAS)
+        .Field("playerController", &E::playerController)
+        .Field("IsStunning", &E::IsStunning)
+        .Field("IsTimeStop", &E::IsTimeStop)
+        .Method("Shoot", &E::Shoot);
 }

@@ -15,6 +15,7 @@ class AudioSource;
 class NavMeshAgent;
 class ParticleSystem;
 class Rigidbody;
+class TypeRegistry;
 } // namespace eng
 class HitFlash;
 class PlayerController;
@@ -23,6 +24,8 @@ class PlayerController;
 // Freezes one frame after the clock starts; its deaths do not count for kill-count missions.
 class UltimateBazookaEnemy final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Event<> OnEnemyDeathByBombRemoteControl;
 
     // scene data

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -17,8 +18,9 @@
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/InstanciaPartesAbajo.h"
 #include "game/enemies/InstanciadorPartes.h"
-#include "game/player/DamageDispatch.h"
+#include "game/enemies/SoldierFields.h"
 #include "game/missions/WinPanelUI.h"
+#include "game/player/DamageDispatch.h"
 #include "game/player/PlayerController.h"
 
 eng::Event<> UltimateEnemy::OnEnemyDeath;
@@ -312,4 +314,32 @@ void UltimateEnemy::DestroyByChain() {
     if (auto lower = GetComponentInChildren<InstanciaPartesAbajo>(true)) lower->InstantiateLowerPart();
     world().Destroy(Object());
     DeathTail();
+}
+
+void UltimateEnemy::Register(eng::TypeRegistry& registry) {
+    using E = UltimateEnemy;
+    SoldierFields(registry.Add<E>("UltimateEnemy"))
+        .Field("WalkPointCheckRange", &E::WalkPointCheckRange)
+        .Field("StopPatrolingDistance", &E::StopPatrolingDistance)
+        .Field("TimeBetweenAttacks1", &E::TimeBetweenAttacks1)
+        .Field("TimeBetweenAttacks2", &E::TimeBetweenAttacks2)
+        .Field("Damage", &E::Damage)
+        .Field("AttackCheckPoint", &E::AttackCheckPoint)
+        .Field("NormalAttackRange", &E::NormalAttackRange)
+        .Field("UpperPos", &E::UpperPos)
+        .Field("CheckMaxDistance", &E::CheckMaxDistance)
+        .Field("AutoPatrol", &E::AutoPatrol)
+        .Field("ScreamBeforeAttack", &E::ScreamBeforeAttack)
+        .Field("ScreamSFX", &E::ScreamSFX)
+        .Field("Attack1SFX", &E::Attack1SFX)
+        .Field("Attack2SFX", &E::Attack2SFX)
+        .Field("DieSFX", &E::DieSFX)
+        .Field("PlayDieAnimationOnDeath", &E::PlayDieAnimationOnDeath)
+        .Field("CarryingObject", &E::CarryingObject)
+        .Field("StunParticleSystem", &E::StunParticleSystem)
+        .Field("IsStunning", &E::IsStunning)
+        .Field("IsTimeStop", &E::IsTimeStop)
+        .Field("IsKicking", &E::IsKicking)
+        .Method("DealDamage", &E::DealDamage)
+        .Method("ResetAllStates", &E::ResetAllStates);
 }

@@ -13,6 +13,7 @@ class AudioSource;
 class NavMeshAgent;
 class ParticleSystem;
 class Rigidbody;
+class TypeRegistry;
 } // namespace eng
 class HitFlash;
 class PlayerController;
@@ -22,6 +23,8 @@ class PlayerController;
 // once however many lethal hits land in one frame.
 class UltimateEnemy final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Event<> OnEnemyDeath;
     static eng::Event<> OnEnemyDeathByBombRemoteControl;
 

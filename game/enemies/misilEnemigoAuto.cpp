@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/core/DetachedSound.h"
@@ -28,4 +29,11 @@ void misilEnemigoAuto::OnTriggerEnter(eng::Collider& other) {
     if (auto player = touched.GetComponent<PlayerController>())
         player->TakeDamage(Damage, DamageDispatch::DirectionFrom(transform().Position(), touched.transform().Position()));
     world().Destroy(Object());
+}
+
+void misilEnemigoAuto::Register(eng::TypeRegistry& registry) {
+    registry.Add<misilEnemigoAuto>("misilEnemigoAuto")
+        .Field("Damage", &misilEnemigoAuto::Damage)
+        .Field("explosionEffect", &misilEnemigoAuto::explosionEffect)
+        .Field("explosion", &misilEnemigoAuto::explosion);
 }

@@ -6,6 +6,7 @@
 namespace eng {
 class Image;
 class Text;
+class TypeRegistry;
 } // namespace eng
 class BusMovement;
 class PlayerController;
@@ -17,6 +18,8 @@ class PlayerController;
 // its health changes by calling OnHealthChanged(old, new) itself.
 class HealthUI final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     eng::Ref<::PlayerController> PlayerController;
     eng::Ref<BusMovement> PlayerControllerBuss;

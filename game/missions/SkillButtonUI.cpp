@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/player/EquipmentSlots.h"
 
@@ -38,4 +39,17 @@ void SkillButtonUI::UpdateSkillButtons() {
         (*it)->SetActive(true);
         (*it)->transform().SetSiblingIndex(int(i));
     }
+}
+
+void SkillButtonUI::Register(eng::TypeRegistry& registry) {
+    registry.Add<SkillButtonUI>("SkillButtonUI")
+        .Field("Tutorial", &SkillButtonUI::Tutorial)
+        .Field("SkillButtonList", &SkillButtonUI::SkillButtonList)
+        .Field("unlockedEquipmentList", &SkillButtonUI::unlockedEquipmentList)
+        .Field("LockedEquipment", &SkillButtonUI::LockedEquipment)
+        .Field("LockedEquipmentName", &SkillButtonUI::LockedEquipmentName)
+        .Field("samelockedEquipment", &SkillButtonUI::samelockedEquipment)
+        .Method("LoadEquipped", &SkillButtonUI::LoadEquipped)
+        .Method("UpdateSkillButtons", &SkillButtonUI::UpdateSkillButtons)
+        .Method("UnlockNewEquipmentInGame", &SkillButtonUI::UnlockNewEquipmentInGame);
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/core/Layers.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/player/DamageTargets.h"
@@ -56,4 +57,19 @@ void Bomb::DaniarExplosion(int damage) {
         for (const DamageTarget& row : damage_targets::ThrownBomb) DamageDispatch::Apply(collider->gameObject(), row, args);
     }
     world().Destroy(Object());
+}
+
+void Bomb::Register(eng::TypeRegistry& registry) {
+    registry.Add<Bomb>("Bomb")
+        .Field("ImpulseSource", &Bomb::ImpulseSource)
+        .Field("ExplosionDamage", &Bomb::ExplosionDamage)
+        .Field("PvpExplosionDamage", &Bomb::PvpExplosionDamage)
+        .Field("explosionEffect", &Bomb::explosionEffect)
+        .Field("UpgradeValue", &Bomb::UpgradeValue)
+        .Field("DamageBonus", &Bomb::DamageBonus)
+        .Field("BombSFX", &Bomb::BombSFX)
+        .Field("isPvp", &Bomb::isPvp)
+        .Method("Init", &Bomb::Init)
+        .Method("Explode", &Bomb::Explode)
+        .Method("DaniarExplosion", &Bomb::DaniarExplosion);
 }

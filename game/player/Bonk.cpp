@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -127,4 +129,24 @@ void Bonk::DealingDamage() {
             if (DamageDispatch::Apply(target, row, args) && row.then == DamageThen::Score && OnHitEnemy.HasListeners())
                 OnHitEnemy.Raise();
     }
+}
+
+void Bonk::Register(eng::TypeRegistry& registry) {
+    registry.Add<Bonk>("Bonk")
+        .Field("AttackRange", &Bonk::AttackRange)
+        .Field("Damage", &Bonk::Damage)
+        .Field("EnemyLayer", &Bonk::EnemyLayer)
+        .Field("AttackPoint", &Bonk::AttackPoint)
+        .Field("animator", &Bonk::animator)
+        .Field("repeatCount", &Bonk::repeatCount)
+        .Field("attackAnimName", &Bonk::attackAnimName)
+        .Field("idleAnimName", &Bonk::idleAnimName)
+        .Field("playerController", &Bonk::playerController)
+        .Field("fakePlayer", &Bonk::fakePlayer)
+        .Field("damageBonus", &Bonk::damageBonus)
+        .Field("Trail", &Bonk::Trail)
+        .Field("BaseballBatSFX", &Bonk::BaseballBatSFX)
+        .Field("isTimeStopped", &Bonk::isTimeStopped)
+        .Method("DealingDamage", &Bonk::DealingDamage)
+        .Method("BonkSkill", &Bonk::BonkSkillFakePlayer);
 }

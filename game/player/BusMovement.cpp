@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
@@ -119,4 +120,49 @@ void BusMovement::UpdateEquipment() {
         auto mount = game::EquipmentMount(Character.Get(), WheelChair.Get(), name);
         if (model && mount) game::ShowEquipmentModel(*model, mount);
     }
+}
+
+void BusMovement::Register(eng::TypeRegistry& registry) {
+    using B = BusMovement;
+    // The bus's first frame loads the loadout the assembly's build then shows; both run before the
+    // player controller (order 100), whose first frame reads what the build handed it.
+    registry.Add<B>("BusMovement")
+        .Order(40)
+        .Field("_speed", &B::_speed)
+        .Field("_rb", &B::_rb)
+        .Field("horizontal", &B::horizontal)
+        .Field("projectile", &B::projectile)
+        .Field("ShootCD", &B::ShootCD)
+        .Field("shootCDTimer", &B::shootCDTimer)
+        .Field("BulletSpawnPoint1", &B::BulletSpawnPoint1)
+        .Field("BulletSpawnPoint2", &B::BulletSpawnPoint2)
+        .Field("ShootFX1", &B::ShootFX1)
+        .Field("ShootFX2", &B::ShootFX2)
+        .Field("currentSpawnPointIndex", &B::currentSpawnPointIndex)
+        .Field("disparo", &B::disparo)
+        .Field("ImpulseSourcePistol", &B::ImpulseSourcePistol)
+        .Field("RecoilPistolBackwardForce", &B::RecoilPistolBackwardForce)
+        .Field("RecoilPistolUpwardForce", &B::RecoilPistolUpwardForce)
+        .Field("DamageBonus", &B::DamageBonus)
+        .Field("health", &B::health)
+        .Field("MaxHp", &B::MaxHp)
+        .Field("HitSFX", &B::HitSFX)
+        .Field("DieSFX", &B::DieSFX)
+        .Field("playerInvincible", &B::playerInvincible)
+        .Field("EquipmentModelList", &B::EquipmentModelList)
+        .Field("unlockedEquipmentList", &B::unlockedEquipmentList)
+        .Field("LockedEquipment", &B::LockedEquipment)
+        .Field("LockedEquipmentName", &B::LockedEquipmentName)
+        .Field("Character", &B::Character)
+        .Field("WheelChair", &B::WheelChair)
+        .Method("ShootProjectile", &B::ShootProjectile)
+        .Method("DispararMisil", &B::DispararMisil)
+        .Method("TakeDamage", &B::TakeDamage)
+        .Method("Heal", &B::Heal)
+        .Method("UpdateMaxHp", &B::UpdateMaxHp)
+        .Method("KillPlayer", &B::KillPlayer)
+        .Method("PlayDieSFX", &B::PlayDieSFX)
+        .Method("LoadEquipped", &B::LoadEquipped)
+        .Method("UpdateSkillButtons", &B::UpdateSkillButtons)
+        .Method("UpdateEquipment", &B::UpdateEquipment);
 }

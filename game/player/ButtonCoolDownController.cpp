@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -69,4 +70,32 @@ void ButtonCoolDownController::OnUpdate() {
         std::snprintf(buffer, sizeof buffer, "%g", double(PlayerController->ChainSawTime));
         ChainsawText->text = buffer;
     }
+}
+
+void ButtonCoolDownController::Register(eng::TypeRegistry& registry) {
+    using B = ButtonCoolDownController;
+    registry.Add<B>("ButtonCoolDownController")
+        .Field("busMovment", &B::busMovment)
+        .Field("ShootCDFilterImage", &B::ShootCDFilterImage)
+        .Field("PlayerController", &B::PlayerController)
+        .Field("UIACDImage", &B::UIACDImage)
+        .Field("FartCDImage", &B::FartCDImage)
+        .Field("BombControlRemoteCDImage", &B::BombControlRemoteCDImage)
+        .Field("BombControlRemoteCDImage2", &B::BombControlRemoteCDImage2)
+        .Field("BombControlRemoteCDImage3", &B::BombControlRemoteCDImage3)
+        .Field("JumpCDImage", &B::JumpCDImage)
+        .Field("BonkCDImage", &B::BonkCDImage)
+        .Field("PistolCDImage", &B::PistolCDImage)
+        .Field("ClockCDImage", &B::ClockCDImage)
+        .Field("ChainSawCDImage", &B::ChainSawCDImage)
+        .Field("BombCDImage", &B::BombCDImage)
+        .Field("MinigunCDImage", &B::MinigunCDImage)
+        .Field("JetpackFuelImage", &B::JetpackFuelImage)
+        .Field("JetpackCDImage", &B::JetpackCDImage)
+        .Field("ThrowHatCDImage", &B::ThrowHatCDImage)
+        .Field("hat", &B::hat)
+        .Field("MiniBulletNumberSection", &B::MiniBulletNumberSection)
+        .Field("MiniBulletNumberText", &B::MiniBulletNumberText)
+        .Field("ChainsawText", &B::ChainsawText)
+        .Field("TimeStopFX", &B::TimeStopFX);
 }

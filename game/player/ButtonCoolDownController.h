@@ -5,6 +5,7 @@
 namespace eng {
 class Image;
 class Text;
+class TypeRegistry;
 } // namespace eng
 class BusMovement;
 class PlayerController;
@@ -14,6 +15,8 @@ class PlayerShoot;
 // belt and the time-stop screen effect. Any of its parts may be absent.
 class ButtonCoolDownController : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Ref<BusMovement> busMovment;         // on the bus: its shot's cooldown only
     eng::Ref<eng::Image> ShootCDFilterImage;
     eng::Ref<::PlayerController> PlayerController;

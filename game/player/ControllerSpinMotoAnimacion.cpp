@@ -1,6 +1,7 @@
 #include "game/player/ControllerSpinMotoAnimacion.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/player/ArenaBotCalls.h"
 #include "game/player/PlayerController.h"
 
@@ -37,3 +38,20 @@ void ControllerSpinMotoAnimacion::Trails(bool on) {
 }
 void ControllerSpinMotoAnimacion::StopTrails() { Trails(false); }
 void ControllerSpinMotoAnimacion::StartTrails() { Trails(true); }
+
+void ControllerSpinMotoAnimacion::Register(eng::TypeRegistry& registry) {
+    using A = ControllerSpinMotoAnimacion;
+    registry.Add<A>("ControllerSpinMotoAnimacion")
+        .Field("an", &A::an)
+        .Field("PlayerController", &A::PlayerController)
+        .Field("FakePlayer", &A::FakePlayer)
+        .Method("AnimationAttack1", &A::AnimationAttack1)
+        .Method("AnimationAttack2", &A::AnimationAttack2)
+        .Method("AnimationAttack3", &A::AnimationAttack3)
+        .Method("AnimacionMoto", &A::AnimacionMoto)
+        .Method("DisableAttack", &A::DisableAttack)
+        .Method("EnableAttack", &A::EnableAttack)
+        .Method("DealingDamage", &A::DealingDamage)
+        .Method("StopTrails", &A::StopTrails)
+        .Method("StartTrails", &A::StartTrails);
+}

@@ -3,13 +3,16 @@
 
 namespace eng {
 class Animator;
-}
+class TypeRegistry;
+} // namespace eng
 class PlayerController;
 
 // On the avatar model: plays the attack states for the skills and relays the model's animation
 // events to its owner, the player or a bot.
 class ControllerSpinMotoAnimacion : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Ref<eng::Animator> an;
     eng::Ref<::PlayerController> PlayerController;
     eng::ObjectRef FakePlayer;                // a bot owner

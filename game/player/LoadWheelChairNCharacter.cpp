@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/SkinnedMeshRenderer.h"
@@ -170,4 +171,21 @@ void LoadWheelChairNCharacter::HandToControllers(::Character& character, ::Wheel
     }
     if (auto* preview = MenuLoadEquipment.Get())
         preview->SetEquipmentModelPosition(character.Self<::Character>(), wheelChair.Self<::WheelChair>());
+}
+
+void LoadWheelChairNCharacter::Register(eng::TypeRegistry& registry) {
+    using L = LoadWheelChairNCharacter;
+    registry.Add<L>("LoadWheelChairNCharacter")
+        .Order(50)
+        .Field("IsRandom", &L::IsRandom)
+        .Field("RandomIndex", &L::RandomIndex)
+        .Field("WheelChairSpawnPoint", &L::WheelChairSpawnPoint)
+        .Field("CharacterSpawnPoint", &L::CharacterSpawnPoint)
+        .Field("WheelChairHolder", &L::WheelChairHolder)
+        .Field("CharacterHolder", &L::CharacterHolder)
+        .Field("MenuLoadEquipment", &L::MenuLoadEquipment)
+        .Field("currentWheelChairName", &L::currentWheelChairName)
+        .Field("currentCharacterName", &L::currentCharacterName)
+        .Field("currentCharacter", &L::currentCharacter)
+        .Method("LoadWheelChairAndSkin", &L::LoadWheelChairAndSkin);
 }

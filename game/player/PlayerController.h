@@ -14,9 +14,10 @@ namespace eng {
 class Animator;
 class AudioSource;
 class CharacterController;
+struct ControllerHit;
 class FreeLookCamera;
 class Transform;
-struct ControllerHit;
+class TypeRegistry;
 } // namespace eng
 class Bonk;
 class Character;
@@ -37,6 +38,8 @@ class ParticleSystem;
 // The slot-key entry points are virtual so a test can record what the keys dispatch.
 class PlayerController : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // heard by the HUD, the tutorial hints, enemies and hazards
     eng::Event<float, float> OnHealthChanged;   // old, new
     eng::Event<> OnJump, OnAttack, OnFart, OnUsingEquipment;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/Renderer.h"
 #include "game/core/PauseMenu.h"
@@ -44,4 +45,17 @@ eng::Routine PlayerShoot::HatOut() {
     co_await eng::Seconds{ThrowHatCD};
     if (HatVisual) HatVisual->SetEnabled(true);
     disparado = false;
+}
+
+void PlayerShoot::Register(eng::TypeRegistry& registry) {
+    registry.Add<PlayerShoot>("PlayerShoot")
+        .Field("disparado", &PlayerShoot::disparado)
+        .Field("mainPlayer", &PlayerShoot::mainPlayer)
+        .Field("fakePlayer", &PlayerShoot::fakePlayer)
+        .Field("ThrowHatCD", &PlayerShoot::ThrowHatCD)
+        .Field("throwHatTimer", &PlayerShoot::throwHatTimer)
+        .Field("HatVisual", &PlayerShoot::HatVisual)
+        .Field("BladedHatAS", &PlayerShoot::BladedHatAS)
+        .Method("ThrowHat", &PlayerShoot::ThrowHat)
+        .Method("ThrowHatFakePlayer", &PlayerShoot::ThrowHatFakePlayer);
 }

@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -158,4 +160,30 @@ void SombreroHectorLanza::TimeStopEnd() {
         rb->useGravity = cachedUseGravity;
     }
     if (animator) animator->speed = 1.f;
+}
+
+void SombreroHectorLanza::Register(eng::TypeRegistry& registry) {
+    using S = SombreroHectorLanza;
+    registry.Add<S>("SombreroHectorLanza")
+        .Field("CanReturn", &S::CanReturn)
+        .Field("IsBullet", &S::IsBullet)
+        .Field("golpe", &S::golpe)
+        .Field("sangre", &S::sangre)
+        .Field("Damage", &S::Damage)
+        .Field("PvpDamage", &S::PvpDamage)
+        .Field("ReturnDamage", &S::ReturnDamage)
+        .Field("PvpReturnDamage", &S::PvpReturnDamage)
+        .Field("returnSpeed", &S::returnSpeed)
+        .Field("UpgradeValue", &S::UpgradeValue)
+        .Field("DamageBonus", &S::DamageBonus)
+        .Field("ProjectileType", &S::ProjectileType)
+        .Field("IsChainSawProjectile", &S::IsChainSawProjectile)
+        .Field("lifeTime", &S::lifeTime)
+        .Field("lifeTimer", &S::lifeTimer)
+        .Field("isPvp", &S::isPvp)
+        .Field("isTimeStopped", &S::isTimeStopped)
+        .Field("returning", &S::returning)
+        .Field("owner", &S::owner)
+        .Method("Init", &S::Init)
+        .Method("StartReturn", &S::StartReturn);
 }

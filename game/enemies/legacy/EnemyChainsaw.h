@@ -1,9 +1,15 @@
 #pragma once
 #include "game/enemies/legacy/LegacyKickGrunt.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 // The chainsaw chapter's standing grunt: it never patrols and always leaves its fuel can.
 class EnemyChainsaw final : public LegacyKickGrunt {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Ref<eng::AudioSource> muerteMotocierraSonido;   // played when cut in two
 
     EnemyChainsaw() { health = 100.f; }

@@ -7,6 +7,12 @@ class LegacyMovement;
 // An older grunt whose kick takes 10 straight off the health of one older chapter hero.
 class LegacyKickGrunt : public LegacyGrunt {
 public:
+    // What a kicking soldier registers besides the shared fields.
+    template <class T> static eng::TypeBuilder<T> Shared(eng::TypeBuilder<T> b) {
+        LegacyGrunt::Shared(b).Field("obj", &T::obj).Field("someSound", &T::someSound);
+        return b;
+    }
+
     eng::ObjectRef obj;                        // the hero's object
     eng::Ref<eng::AudioSource> someSound;      // kick sound
     eng::Ref<LegacyMovement> movement;         // fetched from obj when created

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/bosses/BossCalls.h"
@@ -30,4 +31,11 @@ void MisilesAuto::OnTriggerEnter(eng::Collider& other) {
     const std::optional<float> health = car ? eng::ByName::Get(*car, bosses::health) : std::nullopt;
     if (!health || !eng::ByName::Set(*car, bosses::health, *health - kDamage))
         eng::Log::Warning("MisilesAuto on ", gameObject().Path(), ": no AutoAtaque with a health field on obj, hit without damage");
+}
+
+void MisilesAuto::Register(eng::TypeRegistry& registry) {
+    registry.Add<MisilesAuto>("MisilesAuto")
+        .Field("obj", &MisilesAuto::obj)
+        .Field("explosionEffect", &MisilesAuto::explosionEffect)
+        .Field("explosion", &MisilesAuto::explosion);
 }

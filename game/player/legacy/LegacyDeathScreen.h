@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,12 @@
 template <class Controller>
 class LegacyDeathScreen : public eng::Component {
 public:
+    // The fields every chapter's death screen registers.
+    template <class T> static eng::TypeBuilder<T> Shared(eng::TypeBuilder<T> b) {
+        b.Field("jugador", &T::jugador).Field("customImage", &T::customImage).Field("customText", &T::customText);
+        return b;
+    }
+
     eng::ObjectRef jugador;             // the hero's object
     eng::Ref<eng::Image> customImage;
     eng::Ref<eng::Text> customText;

@@ -1,6 +1,7 @@
 #include "game/player/legacy/MensajeResorte.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/player/legacy/LegacyDisplay.h"
@@ -22,4 +23,10 @@ eng::Routine MensajeResorte::ShowMessage(MensajeResorte* self) {
     co_await eng::Seconds{kShowTime};
     LegacyDisplay::Show(self->msg, false);
     self->world().Destroy(self->Object());
+}
+
+void MensajeResorte::Register(eng::TypeRegistry& registry) {
+    registry.Add<MensajeResorte>("MensajeResorte")
+        .Field("obj", &MensajeResorte::obj)
+        .Field("msg", &MensajeResorte::msg);
 }

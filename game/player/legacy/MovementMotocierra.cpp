@@ -1,6 +1,8 @@
 #include "game/player/legacy/MovementMotocierra.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/core/PauseMenu.h"
 #include "game/player/ControllerSpinMotoAnimacion.h"
@@ -32,4 +34,13 @@ void MovementMotocierra::Skill4() {
     DamageDispatch::HitAround(world(), transform().Position(), kChainsawRadius, damage_targets::OlderChainsaw, {});
     if (auto* relay = anims.Get()) relay->AnimacionMoto();
     nafta -= 1.f;
+}
+
+void MovementMotocierra::Register(eng::TypeRegistry& registry) {
+    LegacyHatMovement::Shared(LegacyMovement::Shared(registry.Add<MovementMotocierra>("MovementMotocierra")))
+        .Field("obj", &MovementMotocierra::obj)
+        .Field("NoOfAttack", &MovementMotocierra::NoOfAttack)
+        .Field("nafta", &MovementMotocierra::nafta)
+        .Field("motocierra", &MovementMotocierra::motocierra)
+        .Method("Skill4", &MovementMotocierra::Skill4);
 }

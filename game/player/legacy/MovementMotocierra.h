@@ -1,12 +1,18 @@
 #pragma once
 #include "game/player/legacy/LegacyHatMovement.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 class ControllerSpinMotoAnimacion;
 
 // The hero of the chainsaw chapter of the older game: hat throw, a three-step melee animation and the
 // chainsaw cut paid with fuel.
 class MovementMotocierra final : public LegacyHatMovement {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::ObjectRef obj;                          // the model that carries the animation relay
     eng::Ref<ControllerSpinMotoAnimacion> anims;   // fetched on start
     int NoOfAttack = 1;                 // the next attack animation, 1 to 3

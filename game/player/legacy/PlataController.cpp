@@ -1,6 +1,7 @@
 #include "game/player/legacy/PlataController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/player/legacy/LegacyDisplay.h"
 #include "game/player/legacy/Movement.h"
@@ -15,4 +16,10 @@ void PlataController::OnUpdate() {
     if (!hero) return;
     if (plataCartel) plataCartel->text = "Money: $" + LegacyDisplay::Number(hero->plata);
     if (hero->plata >= 100.f) hero->cienPesos = true;
+}
+
+void PlataController::Register(eng::TypeRegistry& registry) {
+    registry.Add<PlataController>("PlataController")
+        .Field("obj", &PlataController::obj)
+        .Field("plataCartel", &PlataController::plataCartel);
 }

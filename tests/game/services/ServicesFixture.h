@@ -25,7 +25,8 @@
 #include "game/services/GDPRScript.h"
 #include "game/services/ApplovinBridge.h"
 #include "game/services/MainThreadDispatcher.h"
-#include "game/services/ServicesGameTypes.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/services/ServiceTypes.h"
 #include "game/services/TolvoBridge.h"
 #include "support/WorldFixture.h"
 
@@ -80,7 +81,7 @@ protected:
         eng::Connectivity::SetOverride(true);
         eng::Application::Reset();
         game::MainThreadDispatcher::ClearQueues();
-        game::RegisterServicesGameTypes();
+        game::RegisterServiceTypes(eng::TypeRegistry::Global());
     }
     void TearDown() override {
         eng::Connectivity::SetOverride(std::nullopt);

@@ -1,4 +1,4 @@
-#include "game/bosses/BossGameTypes.h"
+#include "game/bosses/BossTypes.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "game/bosses/AutoAtaque.h"
@@ -22,8 +22,7 @@
 
 namespace game {
 
-void RegisterBossGameTypes() {
-    auto& registry = eng::TypeRegistry::Global();
+void RegisterBossTypes(eng::TypeRegistry& registry) {
     BossScript::Register(registry);
     FatBossSFX::Register(registry);
     SniperFinger::Register(registry);
