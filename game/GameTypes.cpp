@@ -2,11 +2,10 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/bosses/BossTypes.h"
-#include "game/core/CoreGameTypes.h"
+#include "game/core/CoreTypes.h"
 #include "game/enemies/EnemyTypes.h"
-#include "game/menus/MenuGameTypes.h"
+#include "game/menus/MenuTypes.h"
 #include "game/missions/MissionTypes.h"
-#include "game/menus/ShopGameTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/services/ServiceTypes.h"
 
@@ -14,14 +13,13 @@ namespace game {
 
 void RegisterGameTypes() {
     auto& registry = eng::TypeRegistry::Global();
-    RegisterCoreGameTypes();
+    RegisterCoreTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterServiceTypes(registry);
-    RegisterMenuGameTypes();
+    RegisterMenuTypes(registry);
     RegisterEnemyTypes(registry);
     RegisterBossTypes(registry);
     RegisterMissionTypes(registry);
-    RegisterShopGameTypes();
 }
 
 } // namespace game

@@ -14,8 +14,8 @@ class PlayerController;
 // The health text and bar of the player, the bus or an arena bot, with a white trail that lingers
 // behind a loss and then catches up.
 //
-// The arena bot has no class of its own yet: FakePlayer holds the bot's object, and the bot forwards
-// its health changes by calling OnHealthChanged(old, new) itself.
+// FakePlayer holds an arena bot's object; the bot forwards its health changes by calling
+// OnHealthChanged(old, new) itself.
 class HealthUI final : public eng::Component {
 public:
     static void Register(eng::TypeRegistry& registry);

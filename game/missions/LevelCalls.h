@@ -1,25 +1,31 @@
 #pragma once
-// The level's own classes that the player and the attacks reach by name until those classes are in the
-// game, each declared once with the parameters it takes. The damage operations the props take are declared with the target lists (game/player/DamageOps.h).
+// The level classes that the player, the attacks and the props reach by name, each declared once with
+// the parameters it takes: the mission controllers the props count on, and the props the attacks
+// break or score on that have no class here. The damage operations are declared with the target
+// lists (game/player/DamageOps.h).
 #include "engine/core/ByName.h"
 
 namespace level_calls {
 
-// the prop the player presses by driving into it
-inline constexpr eng::TypeName RedButton{"RedButton"};
-inline constexpr eng::MethodName<> Press{"Press"};
+// the missions the props report to
+inline constexpr eng::TypeName Level12Controller{"Level12Controller"};
+inline constexpr eng::MethodName<> UpdateBrokenPillarNumber{"UpdateBrokenPillarNumber"};
+inline constexpr eng::TypeName Level14Controller{"Level14Controller"};
+inline constexpr eng::MethodName<> DestroyWall{"DestroyWall"};
+inline constexpr eng::TypeName Level17Controller{"Level17Controller"};
+inline constexpr eng::MethodName<> UpdateCutTreeNumber{"UpdateCutTreeNumber"};
 
-// props the attacks break
-inline constexpr eng::TypeName Tree{"Tree"};
+// the tower the blasts bring down
 inline constexpr eng::TypeName ControladorBarril{"ControladorBarril"};
-inline constexpr eng::TypeName BreakableWall{"BreakableWall"};
 
 // the whack-a-mole target, which scores only while it is up
 inline constexpr eng::TypeName Mouse{"Mouse"};
 inline constexpr eng::FieldName<bool> isHiding{"isHiding"};
 
 inline constexpr eng::NamedUse kUses[] = {
-    eng::Use(RedButton, Press),
+    eng::Use(Level12Controller, UpdateBrokenPillarNumber),
+    eng::Use(Level14Controller, DestroyWall),
+    eng::Use(Level17Controller, UpdateCutTreeNumber),
     eng::Use(Mouse, isHiding),
 };
 

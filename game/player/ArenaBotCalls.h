@@ -1,6 +1,6 @@
 #pragma once
-// The arena bot (`FakePlayer`) as the player's equipment, models and avatar assembly reach it: by the
-// names below until its class is in the game, each declared once with the parameters it takes.
+// The arena bot (`FakePlayer`) as the player's equipment, models, avatar assembly and the medkit reach
+// it: by the names below, each declared once with the parameters it takes.
 #include "engine/core/ByName.h"
 #include "engine/core/Math.h"
 #include "game/player/StunType.h"
@@ -26,6 +26,8 @@ inline constexpr eng::MethodName<> UpdateEquipment{"UpdateEquipment"};
 // the damage contract: damage with the dealer's direction and whether the player dealt it, and the stun
 inline constexpr eng::MethodName<float, eng::vec3, bool> TakeDamage{"TakeDamage"};
 inline constexpr eng::MethodName<float, StunType> ApplyStun{"ApplyStun"};
+// the medkit's heal
+inline constexpr eng::MethodName<float> Heal{"Heal"};
 
 inline constexpr eng::NamedUse kUses[] = {
     eng::Use(FakePlayer, IsBonking),       eng::Use(FakePlayer, IsTimeStopped),
@@ -33,7 +35,7 @@ inline constexpr eng::NamedUse kUses[] = {
     eng::Use(FakePlayer, WheelChair),      eng::Use(FakePlayer, KungLaoHatSkill),
     eng::Use(FakePlayer, NormalAttackDealingDamage), eng::Use(FakePlayer, TurnWheelChairTrails),
     eng::Use(FakePlayer, UpdateEquipment), eng::Use(FakePlayer, TakeDamage),
-    eng::Use(FakePlayer, ApplyStun),
+    eng::Use(FakePlayer, ApplyStun),       eng::Use(FakePlayer, Heal),
 };
 
 } // namespace arena_bot

@@ -19,6 +19,8 @@
 #include "game/enemies/legacy/npc.h"
 #include "game/bosses/BossCalls.h"
 #include "game/missions/LevelCalls.h"
+#include "game/missions/props/BreakableWall.h"
+#include "game/missions/props/Tree.h"
 #include "game/player/ArenaBotCalls.h"
 #include "game/player/DamageOps.h"
 #include "game/player/PlayerController.h"
@@ -77,7 +79,7 @@ constexpr DamageTarget kProjectile[] = {
     Named<AutoAtaque,              ops::TakeDamageByHitInt>(kBlood),
     Typed<PlayerController, kPlayerHit>("PlayerController", "TakeDamage", kBlood),
     Named<bot::FakePlayer,         bot::TakeDamage>(kBlood),
-    Named<Tree,                    ops::DestroyTree>(DamageThen::ChainsawDiscOnly),
+    TYPED(Tree,                    DestroyTree,                   DamageThen::ChainsawDiscOnly),
 };
 
 // Never the first form of the final boss, nor the level's cars.
@@ -115,7 +117,7 @@ constexpr DamageTarget kChainsawSweep[] = {
     Named<HatBoss,                 ops::TakeDamageByHit>(kEffect),
     Named<MotocierraBoss,          ops::TakeDamageByHit>(kEffect),
     Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kEffect),
-    Named<Tree,                    ops::DestroyTree>(kEffect),
+    TYPED(Tree,                    DestroyTree,                   kEffect),
     Named<WheelChairBoss,          ops::TakeDamageByHit>(kEffect),
     Named<bot::FakePlayer,         bot::TakeDamage>(kEffect),
 };
@@ -134,7 +136,7 @@ constexpr DamageTarget kBombRemote[] = {
     Named<MotocierraBoss,          ops::TakeDamage>(),
     Named<SusControllerFaseDos,    ops::TakeDamage>(),
     Named<WheelChairBoss,          ops::TakeDamage>(),
-    Named<BreakableWall,           ops::ExplodeWall>(),
+    TYPED(BreakableWall,           ExplodeWall),
     Named<bot::FakePlayer,         bot::TakeDamage>(),
 };
 
@@ -152,7 +154,7 @@ constexpr DamageTarget kThrownBomb[] = {
     Named<SuSController,           ops::TakeDamage>(),
     Named<SusControllerFaseDos,    ops::TakeDamage>(),
     Named<WheelChairBoss,          ops::TakeDamage>(),
-    Named<BreakableWall,           ops::ExplodeWall>(),
+    TYPED(BreakableWall,           ExplodeWall),
     TYPED(ExplosionTrain,          DestruirAuto),
     Named<bot::FakePlayer,         bot::TakeDamage>(),
     Typed<PlayerController, kPlayerHitFrom>("PlayerController", "TakeDamage"),

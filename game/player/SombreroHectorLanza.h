@@ -56,7 +56,7 @@ public:
     void Init(bool IsPvp) { isPvp = IsPvp; }
     void InitReturn(eng::Ref<eng::Transform> ownerTransform, float delay);
     void StartReturn();
-    // List A on one collider; true when a receiver took damage.
+    // The projectile list on one collider; true when a receiver took damage.
     bool TryDoDamage(eng::Collider& collider);
 
 protected:

@@ -3,6 +3,7 @@
 #include "engine/fx/Material.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/SkinnedMeshRenderer.h"
+#include "support/NamedCase.h"
 
 namespace enemytest {
 namespace {
@@ -76,7 +77,22 @@ TEST_F(Flash, ABodyHiddenInMidFlashComesBackWithItsOwnMaterials) {
     EXPECT_EQ(mesh->Materials(), (HitFlash::Materials{plain}));
 }
 
-// A stand-in for the final boss's two phases, which land with the bosses.
+TEST_F(Flash, RelayForwardsTheKickToItsSoldierAndIgnoresUnsetReferences) {
+    auto player = SpawnPlayer({0.f, 0.f, 2.f});
+    auto enemy = SpawnSoldier<UltimateEnemy>({0.f, 0.f, 0.f}, player);
+    enemy->SightRange = 0.1f;
+    Step();
+    auto relay = world.Find("Soldier/Model")->GetComponent<EnemyDealingDamage>();
+    relay->DealingDamage();
+    EXPECT_FLOAT_EQ(player->Health, 90.f);
+    relay->UltimateBazokaShoot();   // no ranged soldier set: nothing, no crash
+    relay->SusFinalDealingDamage();
+    relay->AutoAtaqueShoot();
+    relay->PurplePigBossDealingDamage();
+    EXPECT_FLOAT_EQ(player->Health, 90.f);
+}
+
+// Recording stand-ins for the final boss's two phases, registered under their names.
 class RecordingBoss final : public eng::Component {
 public:
     int hits = 0;
@@ -88,12 +104,12 @@ public:
     void DealDamage() { ++hits; }
 };
 
-TEST_F(Flash, RelayForwardsEachEventOnlyToTheReferencesSet) {
+TEST_F(Flash, RelayForwardsTheFinalBossEventToEachPhaseThatIsSet) {
     auto& registry = eng::TypeRegistry::Global();
     for (const char* name : {"SuSController", "SusControllerFaseDos"}) {
         const eng::TypeInfo* known = registry.Find(name);
-        if (known && known->type != typeid(RecordingBoss) && known->type != typeid(RecordingBossPhaseTwo))
-            GTEST_SKIP() << "the real final boss is registered; its own tests cover the relay";
+        ASSERT_TRUE(!known || known->type == typeid(RecordingBoss) || known->type == typeid(RecordingBossPhaseTwo))
+            << name << " is another class now: relay to that one typed and test it instead of the stand-in";
     }
     registry.Add<RecordingBoss>("SuSController").Method("DealDamage", &RecordingBoss::DealDamage);
     registry.Add<RecordingBossPhaseTwo>("SusControllerFaseDos").Method("DealDamage", &RecordingBossPhaseTwo::DealDamage);
@@ -102,14 +118,9 @@ TEST_F(Flash, RelayForwardsEachEventOnlyToTheReferencesSet) {
     enemy->SightRange = 0.1f;
     Step();
     auto relay = world.Find("Soldier/Model")->GetComponent<EnemyDealingDamage>();
-    relay->DealingDamage();
-    EXPECT_FLOAT_EQ(player->Health, 90.f);
-    relay->UltimateBazokaShoot();   // no ranged soldier set: nothing, no crash
-    relay->SusFinalDealingDamage();
-    relay->AutoAtaqueShoot();
 
-    // The final boss's event reaches each phase that is set; a reference to an object without the
-    // named behaviour does nothing.
+    // The event reaches each phase that is set; a reference to an object without the named behaviour
+    // does nothing.
     auto& boss = Make("Boss");
     auto one = boss.AddComponent<RecordingBoss>();
     auto& second = Make("Boss2");
@@ -127,8 +138,7 @@ TEST_F(Flash, RelayForwardsEachEventOnlyToTheReferencesSet) {
 
 // ------------------------------------------------------------------------------------ damage intake
 
-struct ReceiverCase {
-    const char* name;
+struct ReceiverCase : testsupport::NamedCase {
     void (*operation)(UltimateEnemy&, float amount);   // as the damage lists hand it over
     float amount;
     float healthAfter;     // int operations drop the fraction

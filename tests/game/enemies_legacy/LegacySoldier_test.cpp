@@ -21,6 +21,7 @@
 #include "game/player/legacy/MovementMotocierra.h"
 #include "game/player/legacy/MovementSombrero.h"
 #include "tests/game/enemies_legacy/LegacyEnemyFixture.h"
+#include "support/NamedCase.h"
 
 using namespace legacyenemytest;
 using eng::vec3;
@@ -42,8 +43,7 @@ template <class H> eng::Ref<H> OldHero(eng::World& world, vec3 at) {
 
 // ------------------------------------------------------------------------------- sensing and attack
 
-struct RangeCase {
-    const char* name;
+struct RangeCase : testsupport::NamedCase {
     float distance;     // m from the soldier to the player's feet, along +Z
     bool chases;        // destination is the player
     bool kicks;         // the player lost 10
@@ -78,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, NpcRange, testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 enum class Hero { Base, Hat, Chainsaw };
-struct KickCase {
-    const char* name;
+struct KickCase : testsupport::NamedCase {
     std::function<eng::Ref<LegacyKickGrunt>(LegacyEnemyTest&, eng::ObjectRef hero)> make;
     Hero hero;
     bool hurts;
@@ -182,8 +181,7 @@ TEST_F(LegacyEnemyTest, BazookaShotLeavesAlongTheFacingAndAnArcUp) {
 
 // ------------------------------------------------------------------------------------------- stuns
 
-struct StunCase {
-    const char* name;
+struct StunCase : testsupport::NamedCase {
     std::function<eng::Ref<LegacyGrunt>(LegacyEnemyTest&)> make;
     const char* method;
     eng::MethodArg arg;
@@ -277,8 +275,7 @@ TEST_F(LegacyEnemyTest, HitOnABodyWaitingForItsHitDeathDropsAgain) {
     EXPECT_EQ(Count("Gib"), 0);
 }
 
-struct HitDeathCase {
-    const char* name;
+struct HitDeathCase : testsupport::NamedCase {
     std::function<eng::Ref<LegacyGrunt>(LegacyEnemyTest&)> make;
     float bodyLifetime;     // s after the lethal hit; 0: gone at the end of that frame
     const char* drop;       // "" for none
@@ -437,8 +434,7 @@ TEST_F(LegacyEnemyTest, NewerPlayerAttackEntriesReachTheOlderSoldiers) {
 
 // ------------------------------------------------------------------------------------------ patrol
 
-struct PatrolCase {
-    const char* name;
+struct PatrolCase : testsupport::NamedCase {
     int groundMask;
     bool findsPoint;
 };

@@ -7,14 +7,14 @@
 #include "game/player/Bomb.h"
 #include "game/player/Bonk.h"
 #include "game/player/SombreroHectorLanza.h"
+#include "support/NamedCase.h"
 
 namespace skillstest {
 namespace {
 
 using Dealer = std::function<void(SkillsTest&, eng::Ref<PlayerController>, eng::vec3 targetAt)>;
 
-struct ListCase {
-    const char* name;
+struct ListCase : testsupport::NamedCase {
     Dealer deal;
     std::vector<std::string> expected;
 };
@@ -96,11 +96,11 @@ const std::vector<ListCase>& Cases() {
     return cases;
 }
 
-class DamageLists : public Dealers, public testing::WithParamInterface<size_t> {};
+class DamageLists : public Dealers, public testing::WithParamInterface<ListCase> {};
 
 // One collider carrying every receiver gets each matching operation once, in the list's order.
 TEST_P(DamageLists, CallsEveryMatchingEntryInOrder) {
-    const ListCase& c = Cases()[GetParam()];
+    const ListCase& c = GetParam();
     auto player = SpawnPlayer({0.f, 0.f, 0.f});
     const eng::vec3 at{0.f, 1.f, 2.f};
     Target(at);
@@ -110,8 +110,8 @@ TEST_P(DamageLists, CallsEveryMatchingEntryInOrder) {
     if (std::string(c.name) == "Projectile") Step();   // the projectile hits in its frame
     EXPECT_EQ(Log(), c.expected);
 }
-INSTANTIATE_TEST_SUITE_P(Lists, DamageLists, testing::Range(size_t(0), Cases().size()),
-                         [](const auto& info) { return std::string(Cases()[info.param].name); });
+INSTANTIATE_TEST_SUITE_P(Lists, DamageLists, testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A target with two colliders in the blast takes the blast twice; the melee never reaches the first
 // form of the final boss nor the level's cars.
@@ -135,8 +135,7 @@ TEST_F(Dealers, TwoCollidersOfOneTargetAreTreatedTwice) {
     EXPECT_EQ(std::count(Log().begin(), Log().end(), "UltimateEnemy.TakeDamageByBombRemoteControl:100"), 2);
 }
 
-struct RangeCase {
-    const char* name;
+struct RangeCase : testsupport::NamedCase {
     float radius;
     std::function<void(Dealers&, eng::Ref<PlayerController>)> deal;
 };
@@ -174,8 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Radii, Reach, testing::Values(
     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct AmountCase {
-    const char* name;
+struct AmountCase : testsupport::NamedCase {
     bool pvp;
     float dameBonus;
     int hitsBefore;          // accepted attacks before the damage event of the last one
@@ -251,7 +249,7 @@ TEST_F(Dealers, BatFiltersAndWhackAMole) {
                           Case{false, -1, 9, false, 0}}) {
         points = 0;
         Log().clear();
-        target.GetComponent<StandIn<12>>()->isHiding = c.hiding;
+        target.GetComponent<StandIn<StandInIndex("Mouse")>>()->isHiding = c.hiding;
         bonk->EnemyLayer = c.mask;
         bat.SetLayer(c.batLayer);
         bonk->DealingDamage();

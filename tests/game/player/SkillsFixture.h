@@ -5,16 +5,12 @@
 // receivers declare. Every operation a list runs lands in one log as "Receiver.Operation:value".
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Preferences.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/enemies/ExplosionAuto.h"
 #include "game/enemies/ExplosionTrain.h"
@@ -28,6 +24,8 @@
 #include "game/enemies/legacy/PoliScriptMedikit.h"
 #include "game/enemies/legacy/PoliScriptSombrero.h"
 #include "game/enemies/legacy/npc.h"
+#include "game/missions/props/BreakableWall.h"
+#include "game/missions/props/Tree.h"
 #include "game/player/DamageDispatch.h"
 #include "PlayerFixture.h"
 
@@ -47,8 +45,13 @@ inline std::string Num(float v) {
 // The receivers the game names before their classes exist.
 inline constexpr const char* kStandIns[] = {"SniperFinger", "MotocierraBoss", "SuSController", "SusControllerFaseDos",
                                             "WheelChairBoss", "BossScript", "HatBoss", "AutoAtaque", "FakePlayer",
-                                            "Tree", "ControladorBarril", "BreakableWall", "Mouse"};
+                                            "ControladorBarril", "Mouse"};
 inline constexpr int kStandInCount = int(std::size(kStandIns));
+constexpr int StandInIndex(std::string_view name) {
+    for (int i = 0; i < kStandInCount; ++i)
+        if (name == kStandIns[i]) return i;
+    return -1;
+}
 
 template <int I> class StandIn : public eng::Component {
 public:
@@ -62,9 +65,7 @@ public:
     void TakeDamageByHit(float v) { Float("TakeDamageByHit", v); }
     void TakeDamageByHitI(int v) { Int("TakeDamageByHit", v); }
     void StunByPedo(float v) { Float("StunByPedo", v); }
-    void DestroyTree() { None("DestroyTree"); }
     void DestruirTorre() { None("DestruirTorre"); }
-    void ExplodeWall() { None("ExplodeWall"); }
     void SpawnBloodFX() { None("SpawnBloodFX"); }
     void TakeDamageFrom(float d, eng::vec3 dir, bool fromPlayer) {
         Log().push_back(std::string(kStandIns[I]) + ".TakeDamage:" + Num(d) + (fromPlayer ? " player" : " bot") +
@@ -85,9 +86,7 @@ template <int I> void RegisterStandIn() {
     if (name == "SuSController" || name == "AutoAtaque") b.Method("TakeDamageByHit", &R::TakeDamageByHitI);
     else b.Method("TakeDamageByHit", &R::TakeDamageByHit);
     b.Method("StunByPedo", &R::StunByPedo)
-        .Method("DestroyTree", &R::DestroyTree)
         .Method("DestruirTorre", &R::DestruirTorre)
-        .Method("ExplodeWall", &R::ExplodeWall)
         .Method("SpawnBloodFX", &R::SpawnBloodFX);
 }
 
@@ -117,22 +116,13 @@ protected:
         RegisterAll(std::make_integer_sequence<int, kStandInCount>{});
         Log().clear();
         DamageDispatch::Observe(&LogTypedRow);
-        folder = std::filesystem::temp_directory_path() / ("skills_test_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        eng::DataFolder::Set(folder);
-        eng::Preferences::ReopenShared();
     }
-    ~SkillsTest() override {
-        DamageDispatch::Observe({});
-        std::filesystem::remove_all(folder);
-    }
-    static eng::Preferences& Prefs() { return eng::Preferences::Shared(); }
-    std::filesystem::path folder;
+    ~SkillsTest() override { DamageDispatch::Observe({}); }
 
-    // An object that carries every receiver, with one small sphere collider. The cart removes its object
-    // when blown up; a target meant for several blasts goes without it.
-    eng::GameObject& Target(eng::vec3 at, const std::string& name = "Target", bool withCart = true) {
+    // An object that carries every receiver, with one small sphere collider. The cart and the tree remove
+    // their object when hit; a target meant for several blasts goes without them. The wall stands up to
+    // the blasts (it is called all the same).
+    eng::GameObject& Target(eng::vec3 at, const std::string& name = "Target", bool removable = true) {
         auto& o = Make(name);
         o.transform().SetPosition(at);
         o.AddComponent<eng::SphereCollider>()->radius = 0.1f;
@@ -147,18 +137,21 @@ protected:
         Idle<npc>(o);
         Idle<ExplosionAuto>(o);
         Idle<ExplosionTrain>(o);
-        if (withCart) Idle<PanchoCarroController>(o);
+        if (removable) Idle<PanchoCarroController>(o);
+        if (removable) Idle<Tree>(o);
+        Idle<BreakableWall>(o)->CantDestroyByBomb = true;
         Idle<PlayerController>(o);
         AddAll(o, std::make_integer_sequence<int, kStandInCount>{});
         return o;
     }
 
 private:
-    template <class T> static void Idle(eng::GameObject& o) {
+    template <class T> static eng::Ref<T> Idle(eng::GameObject& o) {
         auto c = o.AddComponent<T>();
         if constexpr (requires { c->Health; }) c->Health = 1e6f;
         if constexpr (requires { c->health; }) c->health = 1e6f;
         c->SetEnabled(false);
+        return c;
     }
 };
 

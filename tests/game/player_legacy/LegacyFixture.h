@@ -24,7 +24,7 @@
 #include "game/enemies/legacy/npc.h"
 #include "game/missions/ChangeSceneManager.h"
 #include "game/player/DamageDispatch.h"
-#include "support/GameTypesOnce.h"
+#include "support/GameFixture.h"
 
 namespace legacytest {
 
@@ -73,12 +73,11 @@ inline void LogTypedRow(const DamageTarget& row, const eng::Component& receiver,
     Calls().push_back(receiver.TypeName() + "." + std::string(row.operation) + "(" + arg + ")");
 }
 
-class LegacyTest : public ::testing::Test {
+class LegacyTest : public testsupport::GameTest {
 protected:
     static constexpr float kFrame = 1.f / 50.f;   // one physics step per frame
 
     LegacyTest() {
-        testsupport::RegisterGameTypesOnce();
         static const bool registered = [] {
             RegisterFake<0>("HatBoss");
             RegisterFake<1>("MotocierraBoss");
@@ -87,16 +86,10 @@ protected:
         }();
         (void)registered;
         Calls().clear();
-        ChangeSceneManager::Instance = {};   // a handle from an earlier test's world must not resolve here
         DamageDispatch::Observe(&LogTypedRow);
-        PauseMenu::gameIsPaused = false;
     }
-    ~LegacyTest() override {
-        DamageDispatch::Observe({});
-        PauseMenu::gameIsPaused = false;
-    }
+    ~LegacyTest() override { DamageDispatch::Observe({}); }
 
-    eng::GameObject& Make(const std::string& name) { return *world.CreateObject(name); }
     eng::GameObject& Box(const std::string& name, eng::vec3 center, eng::vec3 size) {
         auto& o = Make(name);
         o.transform().SetPosition(center);
@@ -135,8 +128,6 @@ protected:
     }
     void StepSeconds(float seconds, float dt = kFrame) { Step(int(seconds / dt + 0.5f), dt); }
     eng::Input& input() { return world.GetModule<eng::Input>(); }
-
-    eng::World world;
 };
 
 } // namespace legacytest

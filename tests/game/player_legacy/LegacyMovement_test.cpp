@@ -8,6 +8,7 @@
 #include "game/player/legacy/MovementMotocierra.h"
 #include "game/player/legacy/MovementSombrero.h"
 #include "tests/game/player_legacy/LegacyFixture.h"
+#include "support/NamedCase.h"
 
 using namespace legacytest;
 using eng::vec3;
@@ -15,8 +16,7 @@ using eng::vec3;
 // ------------------------------------------------------------------------------------------- buttons
 
 enum class Skill { Melee, Fart, Explosion };
-struct GateCase {
-    const char* name;
+struct GateCase : testsupport::NamedCase {
     Skill skill;
     bool paused;
     const char* expected;   // the call on an Enemy in range, "" for none
@@ -78,8 +78,7 @@ TEST_F(LegacyTest, FartReadyFlagFollowsItsCountdownAndMeleeRaisesSpinForHalfASec
 // ---------------------------------------------------------------------------------------- target lists
 
 enum class Chapter { Base, Hat, Chainsaw };
-struct RowCase {
-    const char* name;
+struct RowCase : testsupport::NamedCase {
     Chapter chapter;
     Skill skill;
     int receiver;           // index into the stand-ins below

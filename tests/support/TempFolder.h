@@ -15,7 +15,7 @@ namespace eng::test {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wheelhero-io-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "wheelhero-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
         path = pattern;
     }
