@@ -1,7 +1,7 @@
 #pragma once
 // The level classes that the player, the attacks and the props reach by name, each declared once with
-// the parameters it takes: the mission controllers the props count on, and the props the attacks
-// break or score on that have no class here. The damage operations are declared with the target
+// the parameters it takes: the mission controllers the props count on, and the whack-a-mole target
+// the bat scores on. The damage operations are declared with the target
 // lists (game/player/DamageOps.h).
 #include "engine/core/ByName.h"
 
@@ -14,9 +14,6 @@ inline constexpr eng::TypeName Level14Controller{"Level14Controller"};
 inline constexpr eng::MethodName<> DestroyWall{"DestroyWall"};
 inline constexpr eng::TypeName Level17Controller{"Level17Controller"};
 inline constexpr eng::MethodName<> UpdateCutTreeNumber{"UpdateCutTreeNumber"};
-
-// the tower the blasts bring down
-inline constexpr eng::TypeName ControladorBarril{"ControladorBarril"};
 
 // the whack-a-mole target, which scores only while it is up
 inline constexpr eng::TypeName Mouse{"Mouse"};

@@ -1,6 +1,6 @@
 #pragma once
 // The operations the target lists call by name on the receivers that have no class here (the bosses,
-// the tower, the whack-a-mole target, the arena bot), with the parameters those receivers declare; such
+// the whack-a-mole target, the arena bot), with the parameters those receivers declare; such
 // a receiver registers these operations under these names. The receivers' names are declared with the
 // rest of their calls: game/bosses/BossCalls.h, game/missions/LevelCalls.h, ArenaBotCalls.h.
 #include "engine/core/ByName.h"
@@ -12,7 +12,6 @@ inline constexpr eng::MethodName<float> TakeDamagePlain{"TakeDamage"};         /
 inline constexpr eng::MethodName<float> TakeDamageByHit{"TakeDamageByHit"};
 inline constexpr eng::MethodName<int> TakeDamageByHitInt{"TakeDamageByHit"};   // SuSController, AutoAtaque
 inline constexpr eng::MethodName<float> StunByPedo{"StunByPedo"};              // seconds
-inline constexpr eng::MethodName<> DestruirTorre{"DestruirTorre"};
 inline constexpr eng::MethodName<> SpawnBloodFX{"SpawnBloodFX"};
 
 } // namespace damage_ops

@@ -19,6 +19,7 @@
 #include "game/enemies/legacy/npc.h"
 #include "game/bosses/BossCalls.h"
 #include "game/missions/LevelCalls.h"
+#include "game/missions/legacy/ControladorBarril.h"
 #include "game/missions/props/BreakableWall.h"
 #include "game/missions/props/Tree.h"
 #include "game/player/ArenaBotCalls.h"
@@ -132,7 +133,7 @@ constexpr DamageTarget kBombRemote[] = {
     TYPED(PanchoCarroController,   DestruirCarro),
     Named<HatBoss,                 ops::TakeDamage>(),
     Named<SniperFinger,            ops::TakeDamagePlain>(),
-    Named<ControladorBarril,       ops::DestruirTorre>(),
+    TYPED(ControladorBarril,       DestruirTorre),
     Named<MotocierraBoss,          ops::TakeDamage>(),
     Named<SusControllerFaseDos,    ops::TakeDamage>(),
     Named<WheelChairBoss,          ops::TakeDamage>(),
@@ -149,7 +150,7 @@ constexpr DamageTarget kThrownBomb[] = {
     TYPED(PanchoCarroController,   DestruirCarro),
     Named<HatBoss,                 ops::TakeDamage>(),
     Named<SniperFinger,            ops::TakeDamagePlain>(),
-    Named<ControladorBarril,       ops::DestruirTorre>(),
+    TYPED(ControladorBarril,       DestruirTorre),
     Named<MotocierraBoss,          ops::TakeDamage>(),
     Named<SuSController,           ops::TakeDamage>(),
     Named<SusControllerFaseDos,    ops::TakeDamage>(),
@@ -234,7 +235,7 @@ constexpr DamageTarget kOlderExplosion[] = {
     TYPED(BazookaEnemySombrero,    TakeDamage),
     TYPED(PoliMedikitSombrero,     TakeDamage),
     Named<SniperFinger,            ops::TakeDamagePlain>(),
-    Named<ControladorBarril,       ops::DestruirTorre>(),
+    TYPED(ControladorBarril,       DestruirTorre),
     Named<MotocierraBoss,          ops::TakeDamage>(),
     TYPED(PoliScriptMoto,          TakeDamage),
     TYPED(EnemyChainsaw,           TakeDamage),

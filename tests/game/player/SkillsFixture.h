@@ -24,6 +24,7 @@
 #include "game/enemies/legacy/PoliScriptMedikit.h"
 #include "game/enemies/legacy/PoliScriptSombrero.h"
 #include "game/enemies/legacy/npc.h"
+#include "game/missions/legacy/ControladorBarril.h"
 #include "game/missions/props/BreakableWall.h"
 #include "game/missions/props/Tree.h"
 #include "game/player/DamageDispatch.h"
@@ -45,7 +46,7 @@ inline std::string Num(float v) {
 // The receivers the game names before their classes exist.
 inline constexpr const char* kStandIns[] = {"SniperFinger", "MotocierraBoss", "SuSController", "SusControllerFaseDos",
                                             "WheelChairBoss", "BossScript", "HatBoss", "AutoAtaque", "FakePlayer",
-                                            "ControladorBarril", "Mouse"};
+                                            "Mouse"};
 inline constexpr int kStandInCount = int(std::size(kStandIns));
 constexpr int StandInIndex(std::string_view name) {
     for (int i = 0; i < kStandInCount; ++i)
@@ -65,7 +66,6 @@ public:
     void TakeDamageByHit(float v) { Float("TakeDamageByHit", v); }
     void TakeDamageByHitI(int v) { Int("TakeDamageByHit", v); }
     void StunByPedo(float v) { Float("StunByPedo", v); }
-    void DestruirTorre() { None("DestruirTorre"); }
     void SpawnBloodFX() { None("SpawnBloodFX"); }
     void TakeDamageFrom(float d, eng::vec3 dir, bool fromPlayer) {
         Log().push_back(std::string(kStandIns[I]) + ".TakeDamage:" + Num(d) + (fromPlayer ? " player" : " bot") +
@@ -86,7 +86,6 @@ template <int I> void RegisterStandIn() {
     if (name == "SuSController" || name == "AutoAtaque") b.Method("TakeDamageByHit", &R::TakeDamageByHitI);
     else b.Method("TakeDamageByHit", &R::TakeDamageByHit);
     b.Method("StunByPedo", &R::StunByPedo)
-        .Method("DestruirTorre", &R::DestruirTorre)
         .Method("SpawnBloodFX", &R::SpawnBloodFX);
 }
 
@@ -140,6 +139,7 @@ protected:
         if (removable) Idle<PanchoCarroController>(o);
         if (removable) Idle<Tree>(o);
         Idle<BreakableWall>(o)->CantDestroyByBomb = true;
+        Idle<ControladorBarril>(o);
         Idle<PlayerController>(o);
         AddAll(o, std::make_integer_sequence<int, kStandInCount>{});
         return o;
