@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/arena/ArenaTypes.h"
 #include "game/bosses/BossTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/enemies/EnemyTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterEnemyTypes(registry);
     RegisterBossTypes(registry);
     RegisterMissionTypes(registry);
+    RegisterArenaTypes(registry);
 }
 
 } // namespace game

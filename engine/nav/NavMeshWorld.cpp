@@ -76,6 +76,7 @@ struct NavMeshWorld::Impl {
     std::vector<AgentSlot> agents;
     std::vector<int> freeAgents;
     std::vector<int> crowdToSlot = std::vector<int>(kMaxAgents, -1);
+    std::vector<int> crossingPlaceholders;   // crowd indices held until the crowd's crossing animation ends
 
     explicit Impl(World& w) : world(w) { filter.setIncludeFlags(0xffff); }
 
@@ -231,6 +232,7 @@ struct NavMeshWorld::Impl {
 
         // Swap in: agents leave the old crowd and join the new one where they were.
         RemoveAllFromCrowd();
+        crossingPlaceholders.clear();
         crowd.reset();
         query = std::move(newQuery);
         mesh = std::move(newMesh);
@@ -250,6 +252,7 @@ struct NavMeshWorld::Impl {
         builtFrom.clear();
         pendingBuild = false;
         RemoveAllFromCrowd();
+        crossingPlaceholders.clear();
         crowd.reset();
         query.reset();
         mesh.reset();
@@ -310,8 +313,22 @@ struct NavMeshWorld::Impl {
     void LeaveCrowd(AgentSlot& s) {
         if (s.crowd < 0) return;
         if (crowd) {
-            s.position = V(crowd->getAgent(s.crowd)->npos);
-            crowd->removeAgent(s.crowd);
+            const dtCrowdAgent* ag = crowd->getAgent(s.crowd);
+            s.position = V(ag->npos);
+            // The crowd keeps its own crossing animation per index and does not clear it when the agent
+            // goes: an agent added there later would replay the crossing. The index stays taken by a
+            // placeholder that touches nobody until that animation has run out.
+            if (ag->state == DT_CROWDAGENT_STATE_OFFMESH) {
+                dtCrowdAgentParams quiet = ag->params;
+                quiet.updateFlags = 0;
+                quiet.separationWeight = 0.f;
+                quiet.collisionQueryRange = 0.f;
+                crowd->updateAgentParameters(s.crowd, &quiet);
+                crowd->resetMoveTarget(s.crowd);
+                crossingPlaceholders.push_back(s.crowd);
+            } else {
+                crowd->removeAgent(s.crowd);
+            }
         }
         crowdToSlot[size_t(s.crowd)] = -1;
         s.crowd = -1;
@@ -422,6 +439,11 @@ struct NavMeshWorld::Impl {
         }
         if (!crowd || !(dt > 0.f)) return;
         crowd->update(dt, nullptr);
+        std::erase_if(crossingPlaceholders, [this](int idx) {
+            if (crowd->getAgent(idx)->state == DT_CROWDAGENT_STATE_OFFMESH) return false;
+            crowd->removeAgent(idx);
+            return true;
+        });
 
         // after: links, arrival, transforms
         for (size_t i = 0; i < agents.size(); ++i) {

@@ -45,9 +45,9 @@ public:
         return ShowReward(text.Get(), watchAd);
     }
     static void CountTo(eng::Text* text, int value);
+    static void WireDoubling(const eng::Component& owner, eng::Button* watchAd, eng::Ref<eng::Text> text,
+                             std::function<int()> reward);
 
 private:
     static int ShowReward(eng::Text* text, eng::Button* watchAd);
-    static void WireDoubling(const eng::Component& owner, eng::Button* watchAd, eng::Ref<eng::Text> text,
-                             std::function<int()> reward);
 };

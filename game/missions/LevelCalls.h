@@ -15,6 +15,10 @@ inline constexpr eng::MethodName<> DestroyWall{"DestroyWall"};
 inline constexpr eng::TypeName Level17Controller{"Level17Controller"};
 inline constexpr eng::MethodName<> UpdateCutTreeNumber{"UpdateCutTreeNumber"};
 
+// the wave level's controller, which the arena's portal also serves
+inline constexpr eng::TypeName Level13Controller{"Level13Controller"};
+inline constexpr eng::MethodName<int> ChangWave{"ChangWave"};
+
 // the whack-a-mole target, which scores only while it is up
 inline constexpr eng::TypeName Mouse{"Mouse"};
 inline constexpr eng::FieldName<bool> isHiding{"isHiding"};
@@ -23,6 +27,7 @@ inline constexpr eng::NamedUse kUses[] = {
     eng::Use(Level12Controller, UpdateBrokenPillarNumber),
     eng::Use(Level14Controller, DestroyWall),
     eng::Use(Level17Controller, UpdateCutTreeNumber),
+    eng::Use(Level13Controller, ChangWave),
     eng::Use(Mouse, isHiding),
 };
 

@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kWheelChairFolder = "WheelChairs";
 constexpr const char* kCharacterFolder = "Characters";
+constexpr const char* kDefaultCharacter = "uncle";   // when neither the profile nor a bot list names one
 constexpr float kPartYaw = -90.f;   // degrees about the vertical axis, as the models were authored
 
 
@@ -75,12 +76,17 @@ void LoadWheelChairNCharacter::LoadWheelChairAndSkin() {
     if (IsRandom) {
         wheelChairTemplate = GetRandomFromResources(kWheelChairFolder);
         currentWheelChairName = wheelChairTemplate ? NameInFolder(wheelChairTemplate) : std::string();
-        // The bot list has three entries; an index outside it is scene data gone wrong, not a crash.
+        // A list left short or empty, or an index outside it, is scene or save data gone wrong: the bot
+        // then plays the default character rather than standing there without a body.
+        const GameController* gc = GameController::Instance.Get();
         currentCharacterName.clear();
-        if (auto* gc = GameController::Instance.Get()) {
+        if (gc) {
             const auto& bots = gc->GetFakePlayerCharacters();
             if (RandomIndex >= 0 && size_t(RandomIndex) < bots.size()) currentCharacterName = bots[size_t(RandomIndex)];
-            else eng::Log::Error("LoadWheelChairNCharacter: no bot character at index ", RandomIndex);
+        }
+        if (currentCharacterName.empty()) {
+            currentCharacterName = gc && !gc->DefaultCharacterName.empty() ? gc->DefaultCharacterName : kDefaultCharacter;
+            eng::Log::Warning("LoadWheelChairNCharacter: no bot character at index ", RandomIndex, "; building ", currentCharacterName);
         }
     } else {
         currentWheelChairName = ProfileWheelChairName();

@@ -31,6 +31,7 @@
 #include "game/player/Character.h"
 #include "game/player/ControllerSpinMotoAnimacion.h"
 #include "game/player/DamageTargets.h"
+#include "game/player/EquipmentLaunch.h"
 #include "game/player/EquipmentModels.h"
 #include "game/player/EquipmentUpgrade.h"
 #include "game/player/HealthRules.h"
@@ -600,12 +601,8 @@ eng::Routine PlayerController::ChainSawProjectileShootRoutine() {
 // -------------------------------------------------------------------------------------- projectiles
 
 void PlayerController::FireProjectile(const eng::Prefab& prefab, const eng::Ref<eng::Transform>& spawn, float impulse) {
-    if (!prefab || !spawn) return;
-    eng::ObjectRef shot = world().Instantiate(prefab, spawn->Position(), kUnrotated);
-    if (!shot) return;
-    shot->SetLayer(gameObject().Layer());   // the projectile's list skips the thrower's side
-    if (auto projectile = shot->GetComponent<SombreroHectorLanza>()) projectile->Init(IsPVP);
-    if (auto body = shot->GetComponent<eng::Rigidbody>()) body->AddForce(transform().Forward() * impulse, eng::ForceMode::Impulse);
+    if (!spawn) return;
+    game::LaunchProjectile(world(), prefab, spawn->Position(), transform().Forward(), impulse, gameObject().Layer(), IsPVP);
 }
 
 void PlayerController::PistolSkill() {
@@ -650,14 +647,11 @@ void PlayerController::StopMinigunSound() {
 }
 
 void PlayerController::KungLaoHatSkill() {
-    if (!Hat || !KunglaoHatSpawnPoint) return;
-    eng::ObjectRef hat = world().Instantiate(Hat, KunglaoHatSpawnPoint->Position(), kUnrotated);
+    if (!KunglaoHatSpawnPoint) return;
+    eng::ObjectRef hat = game::LaunchProjectile(world(), Hat, KunglaoHatSpawnPoint->Position(), transform().Forward(),
+                                                KunglaoHatMoveSpeed, gameObject().Layer(), IsPVP);
     if (!hat) return;
-    hat->SetLayer(gameObject().Layer());
-    auto projectile = hat->GetComponent<SombreroHectorLanza>();
-    if (projectile) projectile->Init(IsPVP);
-    if (auto body = hat->GetComponent<eng::Rigidbody>()) body->AddForce(transform().Forward() * KunglaoHatMoveSpeed, eng::ForceMode::Impulse);
-    if (projectile) projectile->InitReturn(KunglaoHatSpawnPoint, KunglaoHatRange);
+    if (auto projectile = hat->GetComponent<SombreroHectorLanza>()) projectile->InitReturn(KunglaoHatSpawnPoint, KunglaoHatRange);
 }
 
 void PlayerController::ThrowHat() {
@@ -670,20 +664,11 @@ void PlayerController::BombSkill() {
     if (!SkillGateOpen(bombSkillTimer)) return;
     if (OnUsingEquipment.HasListeners()) OnUsingEquipment.Raise();
     const vec3 spawn = BombSpawnPoint ? BombSpawnPoint->Position() : transform().Position();
-    if (BombPrefab) {
-        eng::ObjectRef bomb = world().Instantiate(BombPrefab, spawn, kUnrotated);
-        if (bomb) {
-            bomb->SetLayer(gameObject().Layer());
-            if (auto b = bomb->GetComponent<Bomb>()) b->Init(IsPVP);
-            auto& input = world().GetModule<eng::Input>();
-            const bool moving = input.GetAxisRaw("Horizontal") != 0.f || input.GetAxisRaw("Vertical") != 0.f ||
-                                input.JoystickHorizontal("JoyLeft") != 0.f || input.JoystickVertical("JoyLeft") != 0.f;
-            vec3 target = spawn + transform().Forward() * (moving ? movingDropDistance : dropDistance);
-            if (auto ground = world().GetModule<eng::PhysicsWorld>().Raycast(target + vec3(0.f, 10.f, 0.f), vec3(0.f, -1.f, 0.f), 50.f))
-                target.y = ground->point.y;
-            if (auto arc = bomb->GetComponent<BombArc>()) arc->Launch(spawn, target, travelSpeed, arcHeight);
-        }
-    }
+    auto& input = world().GetModule<eng::Input>();
+    const bool moving = input.GetAxisRaw("Horizontal") != 0.f || input.GetAxisRaw("Vertical") != 0.f ||
+                        input.JoystickHorizontal("JoyLeft") != 0.f || input.JoystickVertical("JoyLeft") != 0.f;
+    game::ThrowBomb(world(), BombPrefab, spawn, transform().Forward(), moving ? movingDropDistance : dropDistance, travelSpeed,
+                    arcHeight, gameObject().Layer(), IsPVP);
     bombSkillTimer = BombSkillCD;
 }
 

@@ -213,6 +213,30 @@ TEST_F(NavTest, OffMeshLinkIsReportedAndCompleted) {
     EXPECT_NEAR(agent->transform().Position().x, 16.f, 0.2f);
 }
 
+// A crossing done by hand ends on the far side for good: the crowd's own crossing of the link must not
+// replay when the agent rejoins and put it back at the link's start.
+TEST_F(NavTest, LinkCrossedByHandIsNotCrossedAgain) {
+    auto agent = Agent({5, 0, 0});
+    agent->autoTraverseOffMeshLink = false;
+    agent->speed = 5.f;
+    ASSERT_TRUE(agent->SetDestination({16, 0, 0}));
+    bool reached = false;
+    for (int i = 0; i < 300 && !reached; ++i) {
+        Step(1);
+        reached = agent->IsOnOffMeshLink();
+    }
+    ASSERT_TRUE(reached);
+    const vec3 end = agent->CurrentOffMeshLinkData().endPos;
+    agent->CompleteOffMeshLink();
+    ASSERT_TRUE(agent->Warp(end));
+    agent->SetDestination({16, 0, 0});
+    for (int i = 0; i < 60; ++i) {
+        Step(1);
+        ASSERT_FALSE(agent->IsOnOffMeshLink()) << "frame " << i;
+        ASSERT_GT(agent->transform().Position().x, end.x - 0.3f) << "frame " << i;
+    }
+}
+
 TEST_F(NavTest, WarpPlacesTheAgentAndDropsItsPath) {
     auto agent = Agent({-5, 0, -5});
     agent->SetDestination({5, 0, -5});

@@ -231,11 +231,21 @@ TEST_F(Assembly, BotTakesARandomChairAndItsCharacterFromTheMatchList) {
     EXPECT_TRUE(a->currentWheelChairName == "Wheelchair" || a->currentWheelChairName == "NoJetpack") << a->currentWheelChairName;
     EXPECT_TRUE(a->currentWheelChair);
 
-    eng::LogCapture log;
-    a->RandomIndex = 3;   // past the three bots
+    // A slot past the three bots, or an empty entry, still gives the bot a body: the default character.
+    for (int slot : {3, -1}) {
+        eng::LogCapture log;
+        a->RandomIndex = slot;
+        a->LoadWheelChairAndSkin();
+        EXPECT_TRUE(log.Contains("no bot character at index " + std::to_string(slot))) << slot;
+        EXPECT_EQ(a->currentCharacterName, gc->DefaultCharacterName) << slot;
+        EXPECT_TRUE(a->currentWheelChair) << slot;
+        EXPECT_TRUE(a->currentCharacter) << slot;
+    }
+    gc->SetFakePlayerCharacters({"uncle"});
+    a->RandomIndex = 2;
     a->LoadWheelChairAndSkin();
-    EXPECT_TRUE(log.Contains("Load prefab failed!"));
-    EXPECT_FALSE(a->currentWheelChair);
+    EXPECT_EQ(a->currentCharacterName, gc->DefaultCharacterName) << "a short list";
+    EXPECT_TRUE(a->currentCharacter);
 }
 
 TEST_F(Assembly, RandomPickOfAnEmptyFolderLogsTheFolder) {

@@ -144,7 +144,7 @@ TEST_F(MenuScene, TheArenaAsksForANameFirstAndThenGoesOnToMatchmaking) {
     EXPECT_EQ(TextOf("Canvas/Main/ProfileButton/Name"), "Ace");
     EXPECT_FALSE(Shown("Canvas/ProfilePanel"));
     EXPECT_TRUE(Shown("Canvas/FindMatchPanel"));
-    ASSERT_TRUE(Click("Canvas/FindMatchPanel/Card/OkButton", 0.5f));
+    ASSERT_TRUE(Click("Canvas/FindMatchPanel/Card/Close", 0.5f));
     EXPECT_FALSE(Shown("Canvas/FindMatchPanel"));
 
     // With a name, the arena button goes straight to matchmaking.

@@ -7,6 +7,7 @@
 #include "game/core/CoinController.h"
 #include "game/missions/props/KeyController.h"
 #include "game/missions/props/MayoController.h"
+#include "game/arena/FakePlayer.h"
 #include "game/missions/props/MedikitController.h"
 #include "game/missions/props/MoneyController.h"
 #include "game/missions/props/TankGasolinController.h"
@@ -127,29 +128,21 @@ TEST_P(Pickups, StaysForATaggedObjectWithoutAPlayerController) {
 INSTANTIATE_TEST_SUITE_P(Each, Pickups, testing::ValuesIn(kPickups),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// An arena bot as the medkit meets it: by its registered name, healing through its own operation.
-class ArenaBotStandIn final : public eng::Component {
-public:
-    float healed = 0.f;
-    void Heal(float amount) { healed += amount; }
-};
-
+// An arena bot touching a medkit is healed by it, and the player standing by is not.
 TEST_F(PropsTest, AMedikitHealsTheArenaBotThatTouchesIt) {
-    auto& registry = eng::TypeRegistry::Global();
-    if (!registry.Find("FakePlayer")) registry.Add<ArenaBotStandIn>("FakePlayer").Method("Heal", &ArenaBotStandIn::Heal);
     auto& bot = Make("Bot");
     bot.SetTag("Player");
     bot.transform().SetPosition({0.f, 0.f, -15.f});
     bot.AddComponent<eng::CharacterController>()->center = {0.f, 1.f, 0.f};
-    auto standIn = bot.AddComponent<ArenaBotStandIn>();
-    ASSERT_EQ(standIn->TypeName(), "FakePlayer") << "FakePlayer is another class now: heal that one instead of the stand-in";
+    auto arenaBot = bot.AddComponent<FakePlayer>();
+    arenaBot->Health = 20.f;
     auto player = SpawnPlayer({6.f, 0.f, -15.f});
     player->Health = 30.f;
     auto medkit = Prop<MedikitController>({0.f, 0.f, 0.f});
     Step();
     bot.transform().SetPosition({0.f, 0.f, 0.f});
     Step();
-    EXPECT_EQ(standIn->healed, 50.f);
+    EXPECT_EQ(arenaBot->Health, 70.f);
     EXPECT_EQ(player->Health, 30.f);
     EXPECT_FALSE(medkit);
 }
