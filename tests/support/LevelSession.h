@@ -22,6 +22,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/core/PauseMenu.h"
 #include "support/GameTypesOnce.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 
@@ -31,16 +32,11 @@ public:
         RegisterGameTypesOnce();
         static const bool loaded = eng::Content::Load(WHEELHERO_CONTENT_DIR);
         EXPECT_TRUE(loaded) << "the content loads without problems";
-        std::string pattern = (std::filesystem::temp_directory_path() / "wheelhero-level-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-        folder = pattern;
         eng::Log::SetQuiet(true);   // a level logs a lot; captures still see every line
     }
     ~LevelSession() {
         worldPtr.reset();   // its services may still write into the folder
         eng::Log::SetQuiet(false);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
     LevelSession(const LevelSession&) = delete;
     LevelSession& operator=(const LevelSession&) = delete;
@@ -79,7 +75,8 @@ public:
     }
     [[nodiscard]] std::string Text(const std::string& path) { return worldPtr->GetModule<eng::UiModule>().ReadText(path); }
 
-    std::filesystem::path folder;
+    eng::test::TempFolder data;
+    const std::filesystem::path& folder = data.path;
 
 private:
     void Start(uint64_t seed) {
