@@ -1,44 +1,27 @@
 #include "game/GameTypes.h"
 
-#include "game/arena/ArenaGameTypes.h"
-#include "game/bosses/BossGameTypes.h"
-#include "game/core/CoreGameTypes.h"
-#include "game/enemies/legacy/LegacyEnemyGameTypes.h"
-#include "game/enemies/EnemyGameTypes.h"
-#include "game/enemies/HazardGameTypes.h"
-#include "game/menus/MenuGameTypes.h"
-#include "game/missions/HudGameTypes.h"
-#include "game/missions/LevelGameTypes.h"
-#include "game/missions/MissionGameTypes.h"
-#include "game/missions/props/PropGameTypes.h"
-#include "game/missions/legacy/LegacyFlowGameTypes.h"
-#include "game/menus/ShopGameTypes.h"
-#include "game/player/AvatarGameTypes.h"
-#include "game/player/PlayerGameTypes.h"
-#include "game/player/legacy/LegacyPlayerGameTypes.h"
-#include "game/services/ServicesGameTypes.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/arena/ArenaTypes.h"
+#include "game/bosses/BossTypes.h"
+#include "game/core/CoreTypes.h"
+#include "game/enemies/EnemyTypes.h"
+#include "game/menus/MenuTypes.h"
+#include "game/missions/MissionTypes.h"
+#include "game/player/PlayerTypes.h"
+#include "game/services/ServiceTypes.h"
 
 namespace game {
 
 void RegisterGameTypes() {
-    // Each subsystem adds its registration function here as it lands.
-    RegisterCoreGameTypes();
-    RegisterPlayerGameTypes();
-    RegisterAvatarGameTypes();
-    RegisterLegacyPlayerGameTypes();
-    RegisterServicesGameTypes();
-    RegisterMenuGameTypes();
-    RegisterLegacyEnemyGameTypes();
-    RegisterEnemyGameTypes();
-    RegisterHazardGameTypes();
-    RegisterBossGameTypes();
-    RegisterHudGameTypes();
-    RegisterLevelGameTypes();
-    RegisterMissionGameTypes();
-    RegisterPropGameTypes();
-    RegisterLegacyFlowGameTypes();
-    RegisterShopGameTypes();
-    RegisterArenaGameTypes();
+    auto& registry = eng::TypeRegistry::Global();
+    RegisterCoreTypes(registry);
+    RegisterPlayerTypes(registry);
+    RegisterServiceTypes(registry);
+    RegisterMenuTypes(registry);
+    RegisterEnemyTypes(registry);
+    RegisterBossTypes(registry);
+    RegisterMissionTypes(registry);
+    RegisterArenaTypes(registry);
 }
 
 } // namespace game

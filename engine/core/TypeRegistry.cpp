@@ -117,6 +117,10 @@ const std::vector<std::pair<std::string, int>>* EnumNames::Find(std::type_index 
     return it == EnumTable().end() ? nullptr : &it->second;
 }
 
+void detail::RefuseSceneCall(const std::string& method) {
+    Log::Error(method, " takes several arguments: code calls it, scene data cannot");
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view n) const {
     for (auto& f : fields)
         if (f.name == n) return &f;

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
+#include <typeinfo>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -208,6 +210,10 @@ struct MethodInfo {
     std::string name;
     MethodArgKind arg = MethodArgKind::None;
     std::function<void(Component&, const MethodArg&)> call;
+    // What code calling by name (engine/core/ByName.h) checks and uses: the exact parameter list, as
+    // typeid(void(Params...)), and a call that takes them packed in a std::tuple<Params...>.
+    const std::type_info* parameters = &typeid(void());
+    std::function<void(Component&, const void* packed)> callPacked;
 };
 
 struct TypeInfo {
@@ -223,6 +229,7 @@ struct TypeInfo {
 };
 
 namespace detail {
+void RefuseSceneCall(const std::string& method);   // logs that scene data named a method it cannot call
 template <class A> MethodArgKind ArgKindOf() {
     using D = std::decay_t<A>;
     if constexpr (std::is_same_v<D, int>) return MethodArgKind::Int;
@@ -285,14 +292,34 @@ public:
     template <class C, class R> TypeBuilder& Method(std::string name, R (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>);
         info_.methods.push_back({std::move(name), MethodArgKind::None,
-                                 [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }});
+                                 [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }, &typeid(void()),
+                                 [fn](Component& c, const void*) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
     template <class C, class R, class A> TypeBuilder& Method(std::string name, R (C::*fn)(A)) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.methods.push_back({std::move(name), detail::ArgKindOf<A>(), [fn](Component& c, const MethodArg& a) {
-                                     (static_cast<T&>(c).*fn)(detail::ArgAs<A>(a));
+        using P = std::decay_t<A>;
+        info_.methods.push_back({std::move(name), detail::ArgKindOf<A>(),
+                                 [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(detail::ArgAs<A>(a)); },
+                                 &typeid(void(P)), [fn](Component& c, const void* packed) {
+                                     (static_cast<T&>(c).*fn)(std::get<0>(*static_cast<const std::tuple<P>*>(packed)));
                                  }});
+        return *this;
+    }
+    // A method of several parameters: only code reaches it, by its declared name and parameter list
+    // (engine/core/ByName.h); a scene binding or animation event that names it only logs.
+    template <class C, class R, class A, class B, class... More>
+    TypeBuilder& Method(std::string name, R (C::*fn)(A, B, More...)) {
+        static_assert(std::is_base_of_v<C, T>);
+        using Packed = std::tuple<std::decay_t<A>, std::decay_t<B>, std::decay_t<More>...>;
+        std::string what = info_.name + "." + name;
+        info_.methods.push_back(
+            {std::move(name), MethodArgKind::None,
+             [what](Component&, const MethodArg&) { detail::RefuseSceneCall(what); },
+             &typeid(void(std::decay_t<A>, std::decay_t<B>, std::decay_t<More>...)),
+             [fn](Component& c, const void* packed) {
+                 std::apply([&](const auto&... args) { (static_cast<T&>(c).*fn)(args...); }, *static_cast<const Packed*>(packed));
+             }});
         return *this;
     }
 

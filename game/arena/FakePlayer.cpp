@@ -222,15 +222,15 @@ void FakePlayer::Register(eng::TypeRegistry& registry) {
     type.Method("FindClosestTarget", &F::FindClosestTarget);
     type.Method("Teleport", &F::Teleport);
     type.Method("GoToNearestPortal", &F::GoToNearestPortal);
-    // Projectiles hit without a direction: they hurt and never push or stun.
-    DamageDispatch::Hooks hooks;
-    hooks.takeDamageFromDealer = [](eng::Component& c, float amount, vec3 direction, bool fromPlayer) {
-        auto& bot = static_cast<FakePlayer&>(c);
-        if (glm::length(direction) > 1e-5f) bot.TakeDamage(amount, direction, fromPlayer);
-        else bot.TakeDamage(amount, fromPlayer);
-    };
-    hooks.applyStun = [](eng::Component& c, float seconds, StunType type) { static_cast<FakePlayer&>(c).ApplyStun(seconds, type); };
-    DamageDispatch::AddHooks("FakePlayer", std::move(hooks));
+    // The damage contract's operations, which the attacks reach by name (game/player/ArenaBotCalls.h).
+    type.Method("TakeDamage", &F::TakeDamageFromDealer);
+    type.Method("ApplyStun", &F::ApplyStun);
+}
+
+// Projectiles hit without a direction: they hurt and never push or stun.
+void FakePlayer::TakeDamageFromDealer(float amount, vec3 direction, bool fromPlayer) {
+    if (glm::length(direction) > 1e-5f) TakeDamage(amount, direction, fromPlayer);
+    else TakeDamage(amount, fromPlayer);
 }
 
 // ---------------------------------------------------------------------------------------------- life

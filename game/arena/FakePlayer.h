@@ -196,6 +196,8 @@ public:
     // damage
     void TakeDamage(float amount, eng::vec3 hitDir, bool fromPlayer);
     void TakeDamage(float amount, bool fromPlayer);
+    // The attacks' entry: with the dealer's direction, or undirected when it has none.
+    void TakeDamageFromDealer(float amount, eng::vec3 direction, bool fromPlayer);
     void Heal(float amount);
     [[nodiscard]] bool KillRewardPaid() const { return killRewardPaid; }
 

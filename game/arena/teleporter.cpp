@@ -5,13 +5,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/arena/FakePlayer.h"
-#include "game/player/ByName.h"
-
-namespace {
-// The wave level's controller and the operation the portal calls on it.
-constexpr std::string_view kWaveLevelType = "Level13Controller";
-constexpr std::string_view kChangeWave = "ChangWave";
-} // namespace
+#include "game/missions/LevelCalls.h"
 
 void teleporter::Register(eng::TypeRegistry& registry) {
     using T = teleporter;
@@ -31,6 +25,6 @@ void teleporter::OnTriggerEnter(eng::Collider& other) {
     entrant.transform().SetPosition(to);
     if (auto bot = entrant.GetComponent<FakePlayer>()) bot->Teleport();
     if (eng::GameObject* level = Level13Controller.Get())
-        if (eng::Component* controller = ByName::Find(*level, kWaveLevelType))
-            ByName::CallWithAmount(*controller, kChangeWave, float(TargetWave));
+        if (eng::Component* controller = eng::ByName::Find(*level, level_calls::Level13Controller))
+            eng::ByName::Call(*controller, level_calls::ChangWave, TargetWave);
 }

@@ -1,20 +1,65 @@
 #pragma once
-// Classes the bosses reach by registered name because this subsystem cannot name them yet: each name is
-// declared once, here.
+// The bosses as the rest of the game reaches them by name: their registered names, the animation
+// events the model relay hands them, and the impact point of the melee effect; and the classes the
+// bosses themselves reach by name. The damage operations they take are declared with the target lists
+// (game/player/DamageOps.h).
 #include <string_view>
 
+#include "engine/core/ByName.h"
+
+namespace bosses {
+
+inline constexpr eng::TypeName BossScript{"BossScript"};                       // the level-2 boss
+inline constexpr eng::TypeName HatBoss{"HatBoss"};
+inline constexpr eng::TypeName SniperFinger{"SniperFinger"};
+inline constexpr eng::TypeName MotocierraBoss{"MotocierraBoss"};               // the chainsaw boss
+inline constexpr eng::TypeName SuSController{"SuSController"};                 // the final boss, first form
+inline constexpr eng::TypeName SusControllerFaseDos{"SusControllerFaseDos"};   // and second
+inline constexpr eng::TypeName WheelChairBoss{"WheelChairBoss"};
+inline constexpr eng::TypeName AutoAtaque{"AutoAtaque"};                       // the enemy car
+
+// animation events of the boss models
+inline constexpr eng::MethodName<> DealDamage{"DealDamage"};
+inline constexpr eng::MethodName<> StartJumpAttack{"StartJumpAttack"};
+inline constexpr eng::MethodName<> ThrowHat{"ThrowHat"};
+inline constexpr eng::MethodName<> Shoot{"Shoot"};
+
+// where the player's melee attack puts its effect on the bosses that have one
+inline constexpr eng::FieldName<eng::ObjectRef> ImpactPos{"ImpactPos"};
+// the enemy car's hit points, which the older missiles lower directly
+inline constexpr eng::FieldName<float> health{"health"};
+
+inline constexpr eng::NamedUse kUses[] = {
+    eng::Use(BossScript, DealDamage),       eng::Use(BossScript, StartJumpAttack),
+    eng::Use(HatBoss, ThrowHat),            eng::Use(HatBoss, Shoot),
+    eng::Use(MotocierraBoss, DealDamage),   eng::Use(SuSController, DealDamage),
+    eng::Use(SusControllerFaseDos, DealDamage), eng::Use(AutoAtaque, Shoot),
+    eng::Use(HatBoss, ImpactPos),           eng::Use(MotocierraBoss, ImpactPos),
+    eng::Use(WheelChairBoss, ImpactPos),   eng::Use(AutoAtaque, health),
+};
+
+} // namespace bosses
+
+// What the bosses reach by registered name: the level controllers and their no-argument reports, the
+// bosses the bars and captions follow and the float field that holds their health.
 namespace boss_calls {
-// level controllers and their no-argument reports
 inline constexpr std::string_view Level2Controller = "Level2Controller";
 inline constexpr std::string_view DoneMission = "DoneMission";
 inline constexpr std::string_view BackroomController = "BackroomController";
 inline constexpr std::string_view Lose = "Lose";
 
-// bosses followed by the bars and captions, and the float field that holds their health
 inline constexpr std::string_view HatBoss = "HatBoss";
 inline constexpr std::string_view MotocierraBoss = "MotocierraBoss";
 inline constexpr std::string_view WheelChairBoss = "WheelChairBoss";
 inline constexpr std::string_view SuSController = "SuSController";
 inline constexpr std::string_view SusControllerFaseDos = "SusControllerFaseDos";
 inline constexpr std::string_view health = "health";
+
+inline constexpr eng::NamedUse kUses[] = {
+    eng::Use(eng::TypeName{Level2Controller}, eng::MethodName<>{DoneMission}),
+    eng::Use(eng::TypeName{BackroomController}, eng::MethodName<>{Lose}),
+    eng::Use(eng::TypeName{HatBoss}, eng::FieldName<float>{health}),
+    eng::Use(eng::TypeName{MotocierraBoss}, eng::FieldName<float>{health}),
+    eng::Use(eng::TypeName{WheelChairBoss}, eng::FieldName<float>{health}),
+};
 } // namespace boss_calls

@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/player/ByName.h"
+#include "engine/core/ByName.h"
 
 eng::Ref<eng::Component> BossCaption::FindBoss(std::string_view type) const {
-    eng::Component* boss = obj ? ByName::Find(*obj, type) : nullptr;
+    eng::Component* boss = obj ? eng::ByName::Find(*obj, eng::TypeName{type}) : nullptr;
     return boss ? boss->Self() : eng::Ref<eng::Component>();
 }
 

@@ -13,7 +13,7 @@
 #include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossCalls.h"
 #include "game/bosses/BossScript.h"
-#include "game/player/ByName.h"
+#include "engine/core/ByName.h"
 
 namespace {
 // Stores the boss of that kind found on the object, if any, in its field of the bar.
@@ -27,7 +27,7 @@ eng::Component* FindTyped(HealthBarController& bar, const eng::GameObject& objec
 
 template <const std::string_view& type, eng::Ref<eng::Component> HealthBarController::*field>
 eng::Component* FindNamed(HealthBarController& bar, const eng::GameObject& object) {
-    eng::Component* c = ByName::Find(object, type);
+    eng::Component* c = eng::ByName::Find(object, eng::TypeName{type});
     bar.*field = c ? c->Self() : eng::Ref<eng::Component>();
     return c;
 }
@@ -123,7 +123,7 @@ void HealthBarController::UpdateHpText() {
     if (auto hooks = Bosses().find(trackedType); hooks != Bosses().end()) health = hooks->second.health(*boss);
     else
         for (const BarBoss& b : kBarBosses)
-            if (b.type == trackedType) health = ByName::FloatField(*boss, b.healthField).value_or(0.f);
+            if (b.type == trackedType) health = eng::ByName::Get(*boss, eng::FieldName<float>{b.healthField}).value_or(0.f);
     HpText->text = General(std::max(health, 0.f)) + std::string(maxText);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SafeNumber.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
@@ -179,4 +180,10 @@ bool AchievementManager::StageHeldSave() {
     saveHeld = false;
     StageInPreferences();
     return true;
+}
+
+void AchievementManager::Register(eng::TypeRegistry& registry) {
+    registry.Add<AchievementManager>("AchievementManager")
+        .Field("configs", &AchievementManager::configs)
+        .Method("Claim", &AchievementManager::Claim);
 }

@@ -11,6 +11,10 @@
 #include "game/core/AchievementData.h"
 #include "game/core/AchievementType.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 // The persistent achievement store: progress by type, claimed stage by stage for coins, kept in
 // achievement.json in the data folder.
 //
@@ -21,6 +25,8 @@
 // nothing is lost. Sums of progress saturate at the int limit.
 class AchievementManager final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Ref<AchievementManager> Instance;
     static eng::Event<> OnAchievementUpdated;
     static constexpr const char* kPendingKey = "Achievement Pending Save";

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -20,3 +21,7 @@ void AdjustTimeScale::OnUpdate() {
 }
 
 void AdjustTimeScale::OnApplicationQuit() { world().time().SetTimeScale(1.f, 0.02f); }
+
+void AdjustTimeScale::Register(eng::TypeRegistry& registry) {
+    registry.Add<AdjustTimeScale>("AdjustTimeScale").Field("timeScaleText", &AdjustTimeScale::timeScaleText);
+}

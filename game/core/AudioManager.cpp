@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
 
@@ -43,3 +44,10 @@ void AudioManager::SetSFXVolume(float value) {
 }
 
 void AudioManager::SetParameter(const char* name, float decibels) { audioMixer.SetFloat(name, decibels); }
+
+void AudioManager::Register(eng::TypeRegistry& registry) {
+    registry.Add<AudioManager>("AudioManager")
+        .Field("audioMixer", &AudioManager::audioMixer)
+        .Method("SetMusicVolume", &AudioManager::SetMusicVolume)
+        .Method("SetSFXVolume", &AudioManager::SetSFXVolume);
+}

@@ -2,10 +2,16 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 
 // Routes the music and sound settings to the mixer's decibel parameters "Music" and "Sound".
 class AudioManager final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Ref<AudioManager> Instance;
 
     // scene data: the game's mixer, exposing "Music" and "Sound"

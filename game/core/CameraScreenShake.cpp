@@ -1,6 +1,7 @@
 #include "game/core/CameraScreenShake.h"
 
 #include "engine/camera/ImpulseListener.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/ScreenShakeManager.h"
 
 void CameraScreenShake::OnCreate() {
@@ -17,4 +18,10 @@ void CameraScreenShake::OnDestroy() { settingChanged.Reset(); }
 
 void CameraScreenShake::EnableScreenShake(bool enable) {
     if (eng::ImpulseListener* l = impulseListener.Get()) l->SetEnabled(enable);
+}
+
+void CameraScreenShake::Register(eng::TypeRegistry& registry) {
+    registry.Add<CameraScreenShake>("CameraScreenShake")
+        .Field("impulseListener", &CameraScreenShake::impulseListener)
+        .Method("EnableScreenShake", &CameraScreenShake::EnableScreenShake);
 }

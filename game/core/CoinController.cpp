@@ -4,11 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SafeNumber.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "game/core/CoinTextTween.h"
 #include "game/core/TweenController.h"
+#include "game/menus/ShopPanelUI.h"
 
 eng::Ref<CoinController> CoinController::Instance;
 eng::Event<> CoinController::OnHideShopPanel;
@@ -123,12 +125,9 @@ void CoinController::ShowShopPanel() {
     const TweenController* tweens = TweenController::Instance.Get();
     const bool closing = tweens && tweens->IsFadingOut(ShopPanel);
     if (panel->ActiveSelf() && !closing) {
-        // The shop's controller belongs to the menus; it is reached by its registered method.
         if (eng::GameObject* ui = ShopPanelUI.Get()) {
-            bool called = false;
-            for (auto& c : ui->Components())
-                if (c->TypeName() == "ShopPanelUI") called = eng::TypeRegistry::Global().Invoke(*c, "SelectTokenShop");
-            if (!called) eng::Log::Warning("CoinController: ", ui->Path(), " has no ShopPanelUI to select the token shop");
+            if (auto shop = ui->GetComponent<::ShopPanelUI>()) shop->SelectTokenShop();
+            else eng::Log::Warning("CoinController: ", ui->Path(), " has no ShopPanelUI to select the token shop");
         }
         return;
     }
@@ -139,4 +138,24 @@ void CoinController::ShowShopPanel() {
 void CoinController::HideShopPanel() {
     FadeToggle(ShopPanel, false);
     if (OnHideShopPanel.HasListeners()) OnHideShopPanel.Raise();
+}
+
+void CoinController::Register(eng::TypeRegistry& registry) {
+    registry.Add<CoinController>("CoinController")
+        .Field("currentCoin", &CoinController::currentCoin)
+        .Field("CoinText", &CoinController::CoinText)
+        .Field("CoinSection", &CoinController::CoinSection)
+        .Field("ShopPanel", &CoinController::ShopPanel)
+        .Field("MoreCoinButton", &CoinController::MoreCoinButton)
+        .Field("ShopPanelUI", &CoinController::ShopPanelUI)
+        .Field("isShowingCoin", &CoinController::isShowingCoin)
+        .Field("hideDelay", &CoinController::hideDelay)
+        .Field("timer", &CoinController::timer)
+        .Field("isShowingCoinRoutine", &CoinController::isShowingCoinRoutine)
+        .Method("AddCoin", &CoinController::AddCoin)
+        .Method("SetCoin", &CoinController::SetCoin)
+        .Method("ShowCoinText", &CoinController::ShowCoinText)
+        .Method("HideCoinText", &CoinController::HideCoinText)
+        .Method("ShowShopPanel", &CoinController::ShowShopPanel)
+        .Method("HideShopPanel", &CoinController::HideShopPanel);
 }

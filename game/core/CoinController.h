@@ -5,6 +5,7 @@
 
 class CoinTextTween;
 namespace eng {
+class TypeRegistry;
 class Button;
 }
 
@@ -12,6 +13,8 @@ class Button;
 // counter that pops up when coins arrive, and the shop panel.
 class CoinController final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Ref<CoinController> Instance;
     static eng::Event<> OnHideShopPanel;
     static constexpr const char* CoinKey = "PLAYER_COIN";
@@ -23,7 +26,7 @@ public:
     eng::ObjectRef CoinSection;
     eng::ObjectRef ShopPanel;
     eng::Ref<eng::Button> MoreCoinButton;
-    eng::ObjectRef ShopPanelUI;   // the object carrying the shop's controller; reached by its method name
+    eng::ObjectRef ShopPanelUI;   // the object carrying the shop's controller
 
     // popup state
     bool isShowingCoin = false;   // pinned open by a caller

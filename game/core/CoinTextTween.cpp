@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -61,4 +62,15 @@ void CoinTextTween::OnDestroy() { currentTween.Kill(); }
 void CoinTextTween::PlayTick(const std::shared_ptr<const eng::AudioClip>& clip) {
     ++ticksPlayed;
     if (eng::AudioSource* source = sfxSource.Get()) source->PlayOneShot(clip);
+}
+
+void CoinTextTween::Register(eng::TypeRegistry& registry) {
+    registry.Add<CoinTextTween>("CoinTextTween")
+        .Field("coinText", &CoinTextTween::coinText)
+        .Field("sfxSource", &CoinTextTween::sfxSource)
+        .Field("coinTick1", &CoinTextTween::coinTick1)
+        .Field("coinTick2", &CoinTextTween::coinTick2)
+        .Field("sfxInterval", &CoinTextTween::sfxInterval)
+        .Field("currentValue", &CoinTextTween::currentValue)
+        .Method("UpdateCoin", &CoinTextTween::UpdateCoin);
 }

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 
 namespace eng {
+class TypeRegistry;
 class Text;
 class AudioSource;
 class AudioClip;
@@ -15,6 +16,8 @@ class AudioClip;
 // rate-limited tick for bigger rises.
 class CoinTextTween final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     eng::Ref<eng::Text> coinText;
     eng::Ref<eng::AudioSource> sfxSource;

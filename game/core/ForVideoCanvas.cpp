@@ -1,6 +1,7 @@
 #include "game/core/ForVideoCanvas.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/GameController.h"
 
 void ForVideoCanvas::OnCreate() {
@@ -19,3 +20,7 @@ void ForVideoCanvas::OnCreate() {
 }
 
 void ForVideoCanvas::OnDestroy() { subscriptions.Clear(); }
+
+void ForVideoCanvas::Register(eng::TypeRegistry& registry) {
+    registry.Add<ForVideoCanvas>("ForVideoCanvas");
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
@@ -150,4 +151,23 @@ void GameController::TurnOffUI() {
 
 void GameController::TurnOnUI() {
     if (OnTurnOnUI.HasListeners()) OnTurnOnUI.Raise();
+}
+
+void GameController::Register(eng::TypeRegistry& registry) {
+    registry.Add<GameController>("GameController")
+        .Field("UnlockAll", &GameController::UnlockAll)
+        .Field("DefaultCharacterName", &GameController::DefaultCharacterName)
+        .Field("DefaultWheelChairName", &GameController::DefaultWheelChairName)
+        .Field("AllWheelChairNames", &GameController::AllWheelChairNames)
+        .Field("AllSkinNames", &GameController::AllSkinNames)
+        .Field("CurrentCharacter", &GameController::CurrentCharacter)
+        .Field("CurrentWheelChair", &GameController::CurrentWheelChair)
+        .Field("CurrentName", &GameController::CurrentName)
+        .Field("CurrentLevelIndex", &GameController::CurrentLevelIndex)
+        .Field("IsEquipmentTutorial", &GameController::IsEquipmentTutorial)
+        .Field("FakePlayerCharacters", &GameController::FakePlayerCharacters)
+        .Method("TurnOffUI", &GameController::TurnOffUI)
+        .Method("TurnOnUI", &GameController::TurnOnUI)
+        .Method("SetCurrentLevelIndex", &GameController::SetCurrentLevelIndex)
+        .Method("SetHighestUnlockedLevel", &GameController::SetHighestUnlockedLevel);
 }

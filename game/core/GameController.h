@@ -5,10 +5,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 // The persistent profile: chosen skin and wheelchair, display name, the level being played, the highest
 // unlocked level, the next arena opponents and the capture switch that hides the interface.
 class GameController final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Ref<GameController> Instance;
     static eng::Event<> OnChangeCharacter;
     eng::Event<> OnTurnOffUI, OnTurnOnUI;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
@@ -13,6 +14,7 @@
 #include "game/core/ScreenShakeManager.h"
 #include "game/core/TweenController.h"
 #include "game/menus/SettingToggle.h"
+#include "game/missions/MobileCameraDrag.h"
 
 bool PauseMenu::gameIsPaused = false;
 
@@ -72,29 +74,22 @@ void PauseMenu::OnStart() {
 
     camDrag = {};
     world().ForEachObject([&](eng::GameObject& o) {
-        if (camDrag || !o.ActiveInHierarchy()) return;
-        for (auto& c : o.Components())
-            if (c->TypeName() == "MobileCameraDrag") {
-                camDrag = eng::Ref<eng::Component>(c.get());
-                return;
-            }
+        if (!camDrag && o.ActiveInHierarchy()) camDrag = o.GetComponent<MobileCameraDrag>();
     });
 
     auto& prefs = eng::Preferences::Shared();
     struct SliderBinding {
         eng::Slider* slider;
         const char* key;
-        const char* setter;
+        void (MobileCameraDrag::*setter)(float);
     };
-    for (auto [slider, key, setter] : {SliderBinding{SenXSlider.Get(), "CAM_SENS_X", "SetSensitivityX"},
-                                       SliderBinding{SenYSlider.Get(), "CAM_SENS_Y", "SetSensitivityY"}}) {
+    for (auto [slider, key, setter] : {SliderBinding{SenXSlider.Get(), "CAM_SENS_X", &MobileCameraDrag::SetSensitivityX},
+                                       SliderBinding{SenYSlider.Get(), "CAM_SENS_Y", &MobileCameraDrag::SetSensitivityY}}) {
         if (!slider) continue;
         slider->SetValueWithoutNotify(prefs.GetFloat(key, 0.3f));
         if (camDrag) {
-            eng::Ref<eng::Component> cam = camDrag;
-            std::string method = setter;
-            slider->onValueChanged.AddListener([cam, method](float v) {
-                if (cam) eng::TypeRegistry::Global().Invoke(*cam, method, v);
+            slider->onValueChanged.AddListener([cam = camDrag, setter](float v) {
+                if (cam) (cam.Get()->*setter)(v);
             });
         } else {
             slider->interactable = false;
@@ -130,4 +125,26 @@ void PauseMenu::OnDestroy() {
     for (eng::Button* b : {HomeButton.Get(), ResumeButton.Get(), CloseButton.Get()})
         if (b) b->onClick.RemoveAllListeners();
     toggleSubscriptions.Clear();
+}
+
+void PauseMenu::Register(eng::TypeRegistry& registry) {
+    registry.Add<PauseMenu>("PauseMenu")
+        .Field("pauseMenuUI", &PauseMenu::pauseMenuUI)
+        .Field("SenXSlider", &PauseMenu::SenXSlider)
+        .Field("SenYSlider", &PauseMenu::SenYSlider)
+        .Field("sensitivityXText", &PauseMenu::sensitivityXText)
+        .Field("sensitivityYText", &PauseMenu::sensitivityYText)
+        .Field("HomeButton", &PauseMenu::HomeButton)
+        .Field("ResumeButton", &PauseMenu::ResumeButton)
+        .Field("CloseButton", &PauseMenu::CloseButton)
+        .Field("MusicToggle", &PauseMenu::MusicToggle)
+        .Field("SoundToggle", &PauseMenu::SoundToggle)
+        .Field("VibrationToggle", &PauseMenu::VibrationToggle)
+        .Field("CameraShakeToggle", &PauseMenu::CameraShakeToggle)
+        .Method("Pause", &PauseMenu::Pause)
+        .Method("Resume", &PauseMenu::Resume)
+        .Method("OnMusicChanged", &PauseMenu::OnMusicChanged)
+        .Method("OnSoundChanged", &PauseMenu::OnSoundChanged)
+        .Method("OnVibrationChanged", &PauseMenu::OnVibrationChanged)
+        .Method("OnCameraShakeChanged", &PauseMenu::OnCameraShakeChanged);
 }

@@ -3,15 +3,19 @@
 #include "engine/core/Event.h"
 
 namespace eng {
+class TypeRegistry;
 class Button;
 class Slider;
 class Text;
 }
+class MobileCameraDrag;
 class SettingToggle;
 
 // The in-level pause panel and settings screen, and the global pause flag.
 class PauseMenu final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static bool gameIsPaused;
     static constexpr const char* MUSIC_KEY = "SET_MUSIC";
     static constexpr const char* SOUND_KEY = "SET_SOUND";
@@ -27,7 +31,7 @@ public:
     eng::Ref<SettingToggle> MusicToggle, SoundToggle, VibrationToggle, CameraShakeToggle;
 
     // The scene's touch camera belongs to the level HUD; found by its type name when the panel starts.
-    eng::Ref<eng::Component> camDrag;
+    eng::Ref<MobileCameraDrag> camDrag;
 
     void Pause();
     void Resume();

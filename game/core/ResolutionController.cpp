@@ -1,6 +1,7 @@
 #include "game/core/ResolutionController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Screen.h"
 
 void ResolutionController::SetResolution(int resolutionIndex) {
@@ -11,4 +12,10 @@ void ResolutionController::SetResolution(int resolutionIndex) {
     }
     const eng::vec2 r = filteredResolutions[size_t(resolutionIndex)];
     eng::Screen::SetSize(int(r.x), int(r.y));   // the full-screen flag is left as it is
+}
+
+void ResolutionController::Register(eng::TypeRegistry& registry) {
+    registry.Add<ResolutionController>("ResolutionController")
+        .Field("filteredResolutions", &ResolutionController::filteredResolutions)
+        .Method("SetResolution", &ResolutionController::SetResolution);
 }

@@ -1,5 +1,6 @@
 #include "game/core/ScaleDownRange.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 
@@ -10,3 +11,10 @@ void ScaleDownRange::OnEnable() {
 }
 
 void ScaleDownRange::OnDisable() { scaleTween.Kill(); }
+
+void ScaleDownRange::Register(eng::TypeRegistry& registry) {
+    registry.Add<ScaleDownRange>("ScaleDownRange")
+        .Field("startScale", &ScaleDownRange::startScale)
+        .Field("targetScale", &ScaleDownRange::targetScale)
+        .Field("duration", &ScaleDownRange::duration);
+}

@@ -1,5 +1,6 @@
 #include "game/core/ScaleLoop.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 
@@ -16,4 +17,8 @@ void ScaleLoop::OnDisable() {
     // Only the first start pulses; a later enable leaves it still.
     pulse.Kill();
     transform().SetLocalScale(eng::vec3(1.f));
+}
+
+void ScaleLoop::Register(eng::TypeRegistry& registry) {
+    registry.Add<ScaleLoop>("ScaleLoop").Field("scaleAmount", &ScaleLoop::scaleAmount).Field("duration", &ScaleLoop::duration);
 }

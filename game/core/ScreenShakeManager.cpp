@@ -1,5 +1,6 @@
 #include "game/core/ScreenShakeManager.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
 
@@ -22,4 +23,10 @@ void ScreenShakeManager::SetShake(bool enable) {
     prefs.SetInt(SHAKE_KEY, enable ? 1 : 0);
     prefs.Save();
     if (OnScreenShakeSettingChangeValue.HasListeners()) OnScreenShakeSettingChangeValue.Raise(enable);
+}
+
+void ScreenShakeManager::Register(eng::TypeRegistry& registry) {
+    registry.Add<ScreenShakeManager>("ScreenShakeManager")
+        .Field("IsShakeEnabled", &ScreenShakeManager::IsShakeEnabled)
+        .Method("SetShake", &ScreenShakeManager::SetShake);
 }

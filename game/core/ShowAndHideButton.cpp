@@ -1,5 +1,6 @@
 #include "game/core/ShowAndHideButton.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameController.h"
 
@@ -19,4 +20,10 @@ void ShowAndHideButton::OnCreate() {
 
 void ShowAndHideButton::OnDestroy() {
     if (eng::Button* b = ShowAndHideBtn.Get()) b->onClick.RemoveAllListeners();
+}
+
+void ShowAndHideButton::Register(eng::TypeRegistry& registry) {
+    registry.Add<ShowAndHideButton>("ShowAndHideButton")
+        .Field("ShowAndHideBtn", &ShowAndHideButton::ShowAndHideBtn)
+        .Field("isShowing", &ShowAndHideButton::isShowing);
 }

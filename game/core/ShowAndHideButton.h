@@ -2,12 +2,15 @@
 #include "engine/core/Component.h"
 
 namespace eng {
+class TypeRegistry;
 class Button;
 }
 
 // An on-screen toggle of the capture switch.
 class ShowAndHideButton final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Ref<eng::Button> ShowAndHideBtn;   // scene data
     bool isShowing = true;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 
@@ -16,4 +17,16 @@ void SimpleCameraOrbit::OnLateUpdate() {
     const eng::vec3 center = t->transform().Position();
     transform().SetPositionAndRotation(center + rotation * eng::vec3(0.f, 0.f, -distance), rotation);
     transform().LookAt(center);
+}
+
+void SimpleCameraOrbit::Register(eng::TypeRegistry& registry) {
+    registry.Add<SimpleCameraOrbit>("SimpleCameraOrbit")
+        .Field("target", &SimpleCameraOrbit::target)
+        .Field("distance", &SimpleCameraOrbit::distance)
+        .Field("xSpeed", &SimpleCameraOrbit::xSpeed)
+        .Field("ySpeed", &SimpleCameraOrbit::ySpeed)
+        .Field("yMinLimit", &SimpleCameraOrbit::yMinLimit)
+        .Field("yMaxLimit", &SimpleCameraOrbit::yMaxLimit)
+        .Field("x", &SimpleCameraOrbit::x)
+        .Field("y", &SimpleCameraOrbit::y);
 }

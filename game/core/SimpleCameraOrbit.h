@@ -1,9 +1,15 @@
 #pragma once
 #include "engine/core/Component.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 // A mouse-driven orbit around a target, for test scenes.
 class SimpleCameraOrbit final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     eng::ObjectRef target;
     float distance = 5.f;    // m behind the target

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -139,4 +140,8 @@ void TweenController::ScaleOut(eng::Ref<eng::RectTransform> rect, float duration
     tweens.Kill(eng::TweenTarget(*r));
     r->transform().SetLocalScale(eng::vec3(1.f));
     tweens.Scale(r->transform(), 0.f, duration).SetEase(eng::Ease::InBack).SetUnscaled();
+}
+
+void TweenController::Register(eng::TypeRegistry& registry) {
+    registry.Add<TweenController>("TweenController").Field("scalingObject", &TweenController::scalingObject);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 
 namespace eng {
+class TypeRegistry;
 class RectTransform;
 }
 
@@ -12,6 +13,8 @@ class RectTransform;
 // without completing them.
 class TweenController final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Ref<TweenController> Instance;
 
     // The one object being scaled out by ScaleToggle; a single slot for the whole game.

@@ -1,6 +1,7 @@
 #include "game/core/VolumMaster.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Slider.h"
 
@@ -16,4 +17,11 @@ void VolumMaster::ChangeVolume() {
 
 void VolumMaster::Save() {
     if (eng::Slider* s = volumeSlider.Get()) eng::Preferences::Shared().SetFloat("musicVolume", s->Value());
+}
+
+void VolumMaster::Register(eng::TypeRegistry& registry) {
+    registry.Add<VolumMaster>("VolumMaster")
+        .Field("volumeSlider", &VolumMaster::volumeSlider)
+        .Method("ChangeVolume", &VolumMaster::ChangeVolume)
+        .Method("Save", &VolumMaster::Save);
 }

@@ -8,8 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/DetachedSound.h"
 #include "game/player/PlayerController.h"
 
 namespace {
@@ -70,14 +72,7 @@ void ArcProjectile::OnHit() {
     flying = false;
     if (explosionEffect) world().Instantiate(explosionEffect, transform().Position(), transform().Rotation());
     if (impulseSource) impulseSource->GenerateImpulse();
-    if (explosion) {
-        eng::GameObject& sound = explosion->gameObject();
-        sound.transform().SetParent(nullptr);
-        sound.SetActive(true);
-        explosion->SetEnabled(true);
-        explosion->Play();
-        world().Destroy(sound.Self(), explosion->clip ? explosion->clip->length : 0.f);
-    }
+    if (explosion) game::PlayDetached(*explosion);
     world().Destroy(Object());
     if (dangerRange) world().Destroy(dangerRange);
 }
@@ -86,4 +81,17 @@ void ArcProjectile::OnDestroy() {
     if (dangerRange) world().Destroy(dangerRange);
     onStart = {};
     onEnd = {};
+}
+
+void ArcProjectile::Register(eng::TypeRegistry& registry) {
+    registry.Add<ArcProjectile>("ArcProjectile")
+        .Field("travelTime", &ArcProjectile::travelTime)
+        .Field("arcHeight", &ArcProjectile::arcHeight)
+        .Field("DangerRangePrefab", &ArcProjectile::DangerRangePrefab)
+        .Field("explosionEffect", &ArcProjectile::explosionEffect)
+        .Field("explosion", &ArcProjectile::explosion)
+        .Method("Init", &ArcProjectile::Init)
+        .Method("OnHit", &ArcProjectile::OnHit)
+        .Method("TimeStopStart", &ArcProjectile::TimeStopStart)
+        .Method("TimeStopEnd", &ArcProjectile::TimeStopEnd);
 }

@@ -7,6 +7,7 @@
 namespace eng {
 class AudioSource;
 class ImpulseSource;
+class TypeRegistry;
 } // namespace eng
 class PlayerController;
 
@@ -14,6 +15,8 @@ class PlayerController;
 // harm at impact belongs to the explosion template.
 class ArcProjectile final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     float travelTime = 1.2f;   // s from launch to impact
     float arcHeight = 3.f;     // m above the straight line at mid-flight

@@ -1,6 +1,7 @@
 #include "game/enemies/BalaController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/player/DamageDispatch.h"
@@ -25,4 +26,10 @@ void BalaController::OnTriggerEnter(eng::Collider& other) {
     } else {
         world().Destroy(Object(), kStrayLifetime);   // an earlier request still wins
     }
+}
+
+void BalaController::Register(eng::TypeRegistry& registry) {
+    registry.Add<BalaController>("BalaController")
+        .Field("Damage", &BalaController::Damage)
+        .Field("blood", &BalaController::blood);
 }

@@ -4,8 +4,10 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/core/DetachedSound.h"
 #include "game/player/DamageDispatch.h"
 #include "game/player/PlayerController.h"
 
@@ -24,11 +26,7 @@ void BazookaBullet::DetachSound() {
 
 void BazookaBullet::Explode() {
     exploded = true;
-    DetachSound();
-    if (explosion) {
-        explosion->Play();
-        world().Destroy(explosion->gameObject().Self(), kSoundLifetime);
-    }
+    if (explosion) game::PlayDetached(*explosion, kSoundLifetime);
     if (explosionEffect) world().Instantiate(explosionEffect, transform().Position(), transform().Rotation());
     world().Destroy(Object());
 }
@@ -60,4 +58,11 @@ void BazookaBullet::OnDestroy() {
     const float wait = float(std::max(0.0, delayedSoundAt - world().time().unscaledTime));
     const float length = explosion->clip ? explosion->clip->length : 0.f;
     world().Destroy(explosion->gameObject().Self(), wait + length);
+}
+
+void BazookaBullet::Register(eng::TypeRegistry& registry) {
+    registry.Add<BazookaBullet>("BazookaBullet")
+        .Field("Damage", &BazookaBullet::Damage)
+        .Field("explosion", &BazookaBullet::explosion)
+        .Field("explosionEffect", &BazookaBullet::explosionEffect);
 }

@@ -4,12 +4,15 @@
 
 namespace eng {
 class AudioSource;
-}
+class TypeRegistry;
+} // namespace eng
 
 // The ranged soldier's rocket: explodes on the player, on level geometry and on the thrown hat; passes
 // through anything else and vanishes 5 s after that contact.
 class BazookaBullet final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     int Damage = 4;
     eng::Ref<eng::AudioSource> explosion;   // a child of the rocket

@@ -1,13 +1,14 @@
 #include "game/enemies/EnemyDealingDamage.h"
 
+#include "engine/core/TypeRegistry.h"
+#include "game/bosses/BossCalls.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
 #include "game/enemies/UltimateEnemy.h"
-#include "game/player/ByName.h"
 
 namespace {
-void Forward(const eng::ObjectRef& target, std::string_view type, std::string_view method) {
+void Forward(const eng::ObjectRef& target, eng::TypeName boss, eng::MethodName<> event) {
     if (!target) return;
-    if (eng::Component* c = ByName::Find(*target, type)) ByName::Call(*c, method);
+    if (eng::Component* c = eng::ByName::Find(*target, boss)) eng::ByName::Call(*c, event);
 }
 } // namespace
 
@@ -17,13 +18,35 @@ void EnemyDealingDamage::DealingDamage() {
 void EnemyDealingDamage::UltimateBazokaShoot() {
     if (ultimateBazookaEnemy) ultimateBazookaEnemy->Shoot();
 }
-void EnemyDealingDamage::PurplePigBossDealingDamage() { Forward(BossScript, "BossScript", "DealDamage"); }
-void EnemyDealingDamage::PurplePigJump() { Forward(BossScript, "BossScript", "StartJumpAttack"); }
-void EnemyDealingDamage::ThrowHat() { Forward(HatBoss, "HatBoss", "ThrowHat"); }
-void EnemyDealingDamage::BossHatShoot() { Forward(HatBoss, "HatBoss", "Shoot"); }
-void EnemyDealingDamage::MotocierraBossDealingDamage() { Forward(MotocierraBoss, "MotocierraBoss", "DealDamage"); }
+void EnemyDealingDamage::PurplePigBossDealingDamage() { Forward(BossScript, bosses::BossScript, bosses::DealDamage); }
+void EnemyDealingDamage::PurplePigJump() { Forward(BossScript, bosses::BossScript, bosses::StartJumpAttack); }
+void EnemyDealingDamage::ThrowHat() { Forward(HatBoss, bosses::HatBoss, bosses::ThrowHat); }
+void EnemyDealingDamage::BossHatShoot() { Forward(HatBoss, bosses::HatBoss, bosses::Shoot); }
+void EnemyDealingDamage::MotocierraBossDealingDamage() { Forward(MotocierraBoss, bosses::MotocierraBoss, bosses::DealDamage); }
 void EnemyDealingDamage::SusFinalDealingDamage() {
-    Forward(suSController, "SuSController", "DealDamage");
-    Forward(SusControllerFaseDos, "SusControllerFaseDos", "DealDamage");
+    Forward(suSController, bosses::SuSController, bosses::DealDamage);
+    Forward(SusControllerFaseDos, bosses::SusControllerFaseDos, bosses::DealDamage);
 }
-void EnemyDealingDamage::AutoAtaqueShoot() { Forward(AutoAtaque, "AutoAtaque", "Shoot"); }
+void EnemyDealingDamage::AutoAtaqueShoot() { Forward(AutoAtaque, bosses::AutoAtaque, bosses::Shoot); }
+
+void EnemyDealingDamage::Register(eng::TypeRegistry& registry) {
+    using R = EnemyDealingDamage;
+    registry.Add<R>("EnemyDealingDamage")
+        .Field("ultimateEnemy", &R::ultimateEnemy)
+        .Field("ultimateBazookaEnemy", &R::ultimateBazookaEnemy)
+        .Field("suSController", &R::suSController)
+        .Field("SusControllerFaseDos", &R::SusControllerFaseDos)
+        .Field("MotocierraBoss", &R::MotocierraBoss)
+        .Field("BossScript", &R::BossScript)
+        .Field("HatBoss", &R::HatBoss)
+        .Field("AutoAtaque", &R::AutoAtaque)
+        .Method("DealingDamage", &R::DealingDamage)
+        .Method("UltimateBazokaShoot", &R::UltimateBazokaShoot)
+        .Method("PurplePigBossDealingDamage", &R::PurplePigBossDealingDamage)
+        .Method("PurplePigJump", &R::PurplePigJump)
+        .Method("ThrowHat", &R::ThrowHat)
+        .Method("BossHatShoot", &R::BossHatShoot)
+        .Method("MotocierraBossDealingDamage", &R::MotocierraBossDealingDamage)
+        .Method("SusFinalDealingDamage", &R::SusFinalDealingDamage)
+        .Method("AutoAtaqueShoot", &R::AutoAtaqueShoot);
+}

@@ -1,14 +1,19 @@
 #pragma once
 #include "engine/core/Component.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 class UltimateEnemy;
 class UltimateBazookaEnemy;
 
 // Sits on an animated enemy or boss model: the clips raise events by these method names and the relay
-// hands each to the behaviour it belongs to. The boss behaviours are reached by their registered type
-// names on the referenced objects, so they connect as they land.
+// hands each to the behaviour it belongs to; the bosses through their declared names (BossCalls.h).
 class EnemyDealingDamage final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data: a model sets only its own enemy's reference
     eng::Ref<UltimateEnemy> ultimateEnemy;
     eng::Ref<UltimateBazookaEnemy> ultimateBazookaEnemy;

@@ -2,7 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/fx/Material.h"
 #include "engine/fx/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "game/enemies/MatarChoque.h"
@@ -24,4 +26,12 @@ void ExplosionAuto::DestruirAuto() {
 
 void ExplosionAuto::OnTriggerEnter(eng::Collider& other) {
     if (other.gameObject().CompareTag("Train")) DestruirAuto();
+}
+
+void ExplosionAuto::Register(eng::TypeRegistry& registry) {
+    registry.Add<ExplosionAuto>("ExplosionAuto")
+        .Field("ExplosionEfecto", &ExplosionAuto::ExplosionEfecto)
+        .Field("ExplosionMat", &ExplosionAuto::ExplosionMat)
+        .Field("BurningFX", &ExplosionAuto::BurningFX)
+        .Method("DestruirAuto", &ExplosionAuto::DestruirAuto);
 }

@@ -8,6 +8,7 @@ namespace eng {
 class Animator;
 class Material;
 class Renderer;
+class TypeRegistry;
 } // namespace eng
 class MatarChoque;
 
@@ -15,6 +16,8 @@ class MatarChoque;
 // blows it up too.
 class ExplosionAuto final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     eng::Prefab ExplosionEfecto;
     std::shared_ptr<eng::Material> ExplosionMat;   // the burnt look

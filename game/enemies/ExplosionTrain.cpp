@@ -2,7 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/fx/Material.h"
 #include "engine/fx/Renderer.h"
 #include "game/enemies/MatarChoque.h"
 
@@ -19,4 +21,13 @@ void ExplosionTrain::DestruirAuto() {
     if (animator) animator->SetEnabled(false);
     if (matarChoque) matarChoque->Exploded = true;
     if (BurningFX) BurningFX->SetActive(true);
+}
+
+void ExplosionTrain::Register(eng::TypeRegistry& registry) {
+    registry.Add<ExplosionTrain>("ExplosionTrain")
+        .Field("ExplosionEfecto", &ExplosionTrain::ExplosionEfecto)
+        .Field("ExplosionMat", &ExplosionTrain::ExplosionMat)
+        .Field("BurningFX", &ExplosionTrain::BurningFX)
+        .Field("Renderers", &ExplosionTrain::Renderers)
+        .Method("DestruirAuto", &ExplosionTrain::DestruirAuto);
 }

@@ -9,12 +9,15 @@ namespace eng {
 class Animator;
 class Material;
 class Renderer;
+class TypeRegistry;
 } // namespace eng
 class MatarChoque;
 
 // A train that can be blown up: every listed wagon renderer burns, it stops and no longer kills.
 class ExplosionTrain final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     eng::Prefab ExplosionEfecto;
     std::shared_ptr<eng::Material> ExplosionMat;

@@ -1,5 +1,6 @@
 #include "game/enemies/HitFlash.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/Material.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/SkinnedMeshRenderer.h"
@@ -55,4 +56,13 @@ eng::Routine HitFlash::Flash() {
     co_await eng::Seconds{flashDuration};
     Restore();
     flashRoutine.reset();
+}
+
+void HitFlash::Register(eng::TypeRegistry& registry) {
+    registry.Add<HitFlash>("HitFlash")
+        .Field("MeshRenderers", &HitFlash::MeshRenderers)
+        .Field("SkinnedMeshRenderers", &HitFlash::SkinnedMeshRenderers)
+        .Field("FlashMaterial", &HitFlash::FlashMaterial)
+        .Field("flashDuration", &HitFlash::flashDuration)
+        .Method("HitFlashEffect", &HitFlash::HitFlashEffect);
 }

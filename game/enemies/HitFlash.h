@@ -11,11 +11,14 @@ class Material;
 class MeshRenderer;
 class Renderer;
 class SkinnedMeshRenderer;
+class TypeRegistry;
 } // namespace eng
 
 // The white flash of a hit enemy or boss: fresh flash copies of every cached material for a moment.
 class HitFlash final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     using Materials = std::vector<std::shared_ptr<eng::Material>>;
 
     // scene data

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
 #include "game/enemies/UltimateEnemy.h"
@@ -29,4 +30,12 @@ void MatarChoque::OnTriggerEnter(eng::Collider& other) {
 
 void MatarChoque::PlayTrainSFX() {
     if (!Exploded && TrainSFX) TrainSFX->Play();
+}
+
+void MatarChoque::Register(eng::TypeRegistry& registry) {
+    registry.Add<MatarChoque>("MatarChoque")
+        .Field("StopDamage", &MatarChoque::StopDamage)
+        .Field("Exploded", &MatarChoque::Exploded)
+        .Field("TrainSFX", &MatarChoque::TrainSFX)
+        .Method("PlayTrainSFX", &MatarChoque::PlayTrainSFX);
 }

@@ -4,12 +4,15 @@
 namespace eng {
 class AudioSource;
 class Collider;
+class TypeRegistry;
 } // namespace eng
 
 // The contact hit box of a moving vehicle or train: a deadly trigger while it runs, a solid obstacle
 // while paused by the clock or wrecked.
 class MatarChoque final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     bool StopDamage = false;
     bool Exploded = false;
     eng::Ref<eng::Collider> collider;

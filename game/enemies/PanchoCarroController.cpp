@@ -1,5 +1,6 @@
 #include "game/enemies/PanchoCarroController.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 void PanchoCarroController::DestruirCarro() {
@@ -8,4 +9,10 @@ void PanchoCarroController::DestruirCarro() {
     destroyed = true;
     world().Destroy(Object());
     if (carrito) world().Instantiate(carrito, transform().Position(), transform().Rotation());
+}
+
+void PanchoCarroController::Register(eng::TypeRegistry& registry) {
+    registry.Add<PanchoCarroController>("PanchoCarroController")
+        .Field("carrito", &PanchoCarroController::carrito)
+        .Method("DestruirCarro", &PanchoCarroController::DestruirCarro);
 }

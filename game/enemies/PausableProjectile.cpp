@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/PlayerController.h"
 
@@ -50,4 +51,13 @@ void PausableProjectile::TimeStopEnd() {
 void PausableProjectile::OnDisable() {
     onStart = {};
     onEnd = {};
+}
+
+void PausableProjectile::Register(eng::TypeRegistry& registry) {
+    registry.Add<PausableProjectile>("PausableProjectile")
+        .Field("isTimeStopped", &PausableProjectile::isTimeStopped)
+        .Field("savedVelocity", &PausableProjectile::savedVelocity)
+        .Method("Init", &PausableProjectile::Init)
+        .Method("TimeStopStart", &PausableProjectile::TimeStopStart)
+        .Method("TimeStopEnd", &PausableProjectile::TimeStopEnd);
 }

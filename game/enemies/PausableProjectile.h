@@ -6,12 +6,15 @@
 namespace eng {
 class Animator;
 class Rigidbody;
+class TypeRegistry;
 } // namespace eng
 class PlayerController;
 
 // Freezes a rigid-body enemy projectile while the player's clock skill runs and lets it fly on after.
 class PausableProjectile final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Ref<eng::Rigidbody> rb;
     eng::Ref<eng::Animator> animator;
     eng::Ref<PlayerController> playerController;

@@ -1,6 +1,7 @@
 #include "game/enemies/PausableVehicle.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/enemies/MatarChoque.h"
 #include "game/player/PlayerController.h"
 
@@ -25,4 +26,11 @@ void PausableVehicle::TimeStopEnd() {
 void PausableVehicle::OnDestroy() {
     onStart = {};
     onEnd = {};
+}
+
+void PausableVehicle::Register(eng::TypeRegistry& registry) {
+    registry.Add<PausableVehicle>("PausableVehicle")
+        .Field("PlayerController", &PausableVehicle::playerController)
+        .Method("TimeStopStart", &PausableVehicle::TimeStopStart)
+        .Method("TimeStopEnd", &PausableVehicle::TimeStopEnd);
 }

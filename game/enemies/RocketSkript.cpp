@@ -3,8 +3,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/core/DetachedSound.h"
 #include "game/player/DamageDispatch.h"
 #include "game/player/PlayerController.h"
 
@@ -21,17 +23,16 @@ void RocketSkript::OnTriggerEnter(eng::Collider& other) {
             player->TakeDamage(kRocketDamage,
                                DamageDispatch::DirectionFrom(transform().Position(), touched.transform().Position()));
         if (explosionEffect) world().Instantiate(explosionEffect, transform().Position(), transform().Rotation());
-        if (explosion) {
-            eng::GameObject& sound = explosion->gameObject();
-            sound.transform().SetParent(nullptr);
-            sound.SetActive(true);
-            explosion->SetEnabled(true);
-            explosion->Play();
-            world().Destroy(sound.Self(), explosion->clip ? explosion->clip->length : 0.f);
-        }
+        if (explosion) game::PlayDetached(*explosion);
         world().Destroy(Object());
     } else if (touched.CompareTag("Shootable")) {
         spent = true;
         world().Destroy(Object());
     }
+}
+
+void RocketSkript::Register(eng::TypeRegistry& registry) {
+    registry.Add<RocketSkript>("RocketSkript")
+        .Field("explosionEffect", &RocketSkript::explosionEffect)
+        .Field("explosion", &RocketSkript::explosion);
 }

@@ -3,16 +3,19 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/AchievementManager.h"
+#include "game/core/DetachedSound.h"
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/InstanciaPartesAbajo.h"
 #include "game/enemies/InstanciadorPartes.h"
 #include "game/enemies/PausableProjectile.h"
+#include "game/enemies/SoldierFields.h"
 #include "game/missions/WinPanelUI.h"
 #include "game/player/PlayerController.h"
 
@@ -41,20 +44,17 @@ void UltimateBazookaEnemy::OnStart() {
     animator = GetComponentInChildren<eng::Animator>();
     Agent = GetComponent<eng::NavMeshAgent>();
     if (Player) playerController = Player->GetComponent<PlayerController>();
-    if (playerController) {
-        clockStart = playerController->OnClockSkillStart.Subscribe([this] { TimeStopStart(); });
-        clockEnd = playerController->OnClockSkillEnd.Subscribe([this] { TimeStopEnd(); });
-    }
+    if (playerController) body.ListenToClock(*playerController, [this] { TimeStopStart(); }, [this] { TimeStopEnd(); });
     IsStunning = false;
     if (Agent) defaultSpeed = Agent->speed;
     else eng::Log::Warning("UltimateBazookaEnemy on ", gameObject().Path(), ": no NavMeshAgent, it will not move");
 }
 
-bool UltimateBazookaEnemy::OnMesh() const { return Agent && Agent->Enabled() && Agent->IsOnNavMesh(); }
+bool UltimateBazookaEnemy::OnMesh() const { return SoldierBody::OnMesh(Agent.Get()); }
 
 void UltimateBazookaEnemy::OnUpdate() {
     if (IsTimeStop) {
-        if (Agent) Agent->SetNextPosition(transform().Position());
+        SoldierBody::HoldInPlace(Agent.Get(), transform());
         return;
     }
     auto& physics = world().GetModule<eng::PhysicsWorld>();
@@ -110,62 +110,14 @@ void UltimateBazookaEnemy::ResetAttack() { alreadyAttacked = false; }
 
 // ------------------------------------------------------------------------------------ damage intake
 
-void UltimateBazookaEnemy::Intake(float damage, bool blood) {
-    Health -= damage;
-    if (hitFlash) hitFlash->HitFlashEffect();
-    if (blood && BloodEffect) world().Instantiate(BloodEffect, transform().Position(), transform().Rotation());
-}
-
-void UltimateBazookaEnemy::TakeDamage(int damage) {
-    Intake(float(damage), false);
-    if (Health <= 0.f) Invoke(&UltimateBazookaEnemy::DestroyEnemy, 0.f);
-}
-
-void UltimateBazookaEnemy::TakeDamageByBombRemoteControl(int damage) {
-    Intake(float(damage), false);
-    if (Health <= 0.f) {
-        // Once per body, however many remote blasts land before it dies: the level counts bodies.
-        if (!remoteDeathRaised && OnEnemyDeathByBombRemoteControl.HasListeners()) OnEnemyDeathByBombRemoteControl.Raise();
-        remoteDeathRaised = true;
-        Invoke(&UltimateBazookaEnemy::DestroyEnemy, 0.f);
-    }
-}
-
-void UltimateBazookaEnemy::TakeDamageByHit(float damage) {
-    Intake(damage, true);
-    if (Health <= 0.f) Invoke(&UltimateBazookaEnemy::DestroyEnemyByHit, 0.f);
-}
-
-void UltimateBazookaEnemy::TakeDamageByChainsaw(int damage) { TakeDamageByHit(float(damage)); }
-void UltimateBazookaEnemy::TakeDamageByHat(int damage) { TakeDamageByHit(float(damage)); }
-
-// ------------------------------------------------------------------------------------ fart stun
+void UltimateBazookaEnemy::TakeDamage(int damage) { intake.Explosive(*this, float(damage)); }
+void UltimateBazookaEnemy::TakeDamageByBombRemoteControl(int damage) { intake.Remote(*this, float(damage)); }
+void UltimateBazookaEnemy::TakeDamageByHit(float damage) { intake.Blow(*this, damage); }
+void UltimateBazookaEnemy::TakeDamageByChainsaw(int damage) { intake.Blow(*this, float(damage)); }
+void UltimateBazookaEnemy::TakeDamageByHat(int damage) { intake.Blow(*this, float(damage)); }
 
 void UltimateBazookaEnemy::StunByPedo(float fartStunTime) {
-    if (stunRoutine) {
-        stunTimeLeft += fartStunTime;
-    } else {
-        stunTimeLeft = fartStunTime;
-        stunRoutine = StartRoutine(StunRoutine());
-    }
-    AddAchievement(AchievementType::UsingFartStunEnemies);
-}
-
-eng::Routine UltimateBazookaEnemy::StunRoutine() {
-    IsStunning = true;
-    if (Agent) Agent->speed = 0.f;
-    if (animator) animator->SetBool("Stun", true);
-    if (StunFX) StunFX->Play();
-    while (stunTimeLeft > 0.f) {
-        stunTimeLeft -= world().time().deltaTime;
-        co_await eng::NextFrame{};
-    }
-    // A time stop may have ended meanwhile and restored the speed already; the stun owns it only now.
-    if (Agent) Agent->speed = defaultSpeed;
-    if (StunFX) StunFX->Stop();
-    if (animator) animator->SetBool("Stun", false);
-    IsStunning = false;
-    stunRoutine.reset();
+    stun.Add(*this, fartStunTime, {Agent, animator, StunFX, defaultSpeed}, IsStunning);
 }
 
 // ------------------------------------------------------------------------------------ time stop
@@ -183,15 +135,7 @@ eng::Routine UltimateBazookaEnemy::FreezeNextFrame() {
     savedZ = euler.z;
     IsTimeStop = true;
     if (animator) animator->speed = 0.f;
-    if (rb) rb->SetVelocity(eng::vec3(0.f));
-    if (Agent) {
-        Agent->isStopped = true;
-        Agent->ResetPath();
-        Agent->SetVelocity(eng::vec3(0.f));
-        Agent->updatePosition = false;
-        Agent->updateRotation = false;
-        Agent->updateUpAxis = false;
-    }
+    SoldierBody::Freeze(rb.Get(), Agent.Get(), transform(), true);
 }
 
 void UltimateBazookaEnemy::TimeStopEnd() {
@@ -203,13 +147,7 @@ void UltimateBazookaEnemy::TimeStopEnd() {
         animator->speed = 1.f;
         animator->applyRootMotion = true;
     }
-    if (Agent) {
-        Agent->isStopped = false;
-        Agent->updatePosition = true;
-        Agent->updateRotation = true;
-        Agent->updateUpAxis = true;
-        Agent->speed = defaultSpeed;
-    }
+    SoldierBody::Release(Agent.Get(), defaultSpeed);
 }
 
 void UltimateBazookaEnemy::StopTargetingPlayer() { playerController = {}; }
@@ -220,29 +158,15 @@ bool UltimateBazookaEnemy::DeathHead() {
     if (isDead) return false;
     TimeStopEnd();
     isDead = true;
-    if (Agent) {
-        Agent->isStopped = true;
-        Agent->SetVelocity(eng::vec3(0.f));
-    }
-    if (CanDropItem && DropItem)
-        world().Instantiate(DropItem, transform().Position() + eng::vec3(0.f, DropItemSpawnPosY, 0.f), kUnrotated);
-    if (DieAS) {
-        eng::GameObject& sound = DieAS->gameObject();
-        sound.transform().SetParent(nullptr);
-        sound.SetActive(true);
-        DieAS->SetEnabled(true);
-        DieAS->Play();
-        world().Destroy(sound.Self(), kDieSoundLifetime);
-    }
+    SoldierBody::StopForDeath(Agent.Get());
+    SoldierBody::Drop(*this, CanDropItem, DropItem, DropItemSpawnPosY);
+    if (DieAS) game::PlayDetached(*DieAS, kDieSoundLifetime);
     return true;
 }
 
 void UltimateBazookaEnemy::SpawnGibs() {
-    const eng::vec3 at = transform().Position();
-    const eng::quat rotation = transform().Rotation();
-    if (ExplosionEffect) world().Instantiate(ExplosionEffect, at, rotation);
-    for (const eng::Prefab* gib : {&LeftHandPrefab, &RightLegPrefab, &BodyPrefab, &Bone1Prefab, &Bone2Prefab, &EyePrefab})
-        if (*gib) world().Instantiate(*gib, at, rotation);
+    SoldierBody::SpawnGibs(*this, {&ExplosionEffect, &LeftHandPrefab, &RightLegPrefab, &BodyPrefab, &Bone1Prefab, &Bone2Prefab,
+                                   &EyePrefab});
 }
 
 void UltimateBazookaEnemy::DestroyEnemy() {
@@ -261,4 +185,19 @@ void UltimateBazookaEnemy::DestroyByChain() {
     if (auto lower = GetComponentInChildren<InstanciaPartesAbajo>(true)) lower->InstantiateLowerPart();
     world().Destroy(Object());
     AddAchievement(AchievementType::DefeatEnemies);
+}
+
+void UltimateBazookaEnemy::Register(eng::TypeRegistry& registry) {
+    using E = UltimateBazookaEnemy;
+    SoldierFields(registry.Add<E>("UltimateBazookaEnemy"))
+        .Field("projectile", &E::projectile)
+        .Field("BulletSpawnPoint", &E::BulletSpawnPoint)
+        .Field("BazookaFX", &E::BazookaFX)
+        .Field("ShootPrefab", &E::ShootPrefab)
+        .Field("StunFX", &E::StunFX)
+        .Field("DieAS", &E::DieAS)
+        .Field("playerController", &E::playerController)
+        .Field("IsStunning", &E::IsStunning)
+        .Field("IsTimeStop", &E::IsTimeStop)
+        .Method("Shoot", &E::Shoot);
 }

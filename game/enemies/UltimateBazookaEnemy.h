@@ -5,6 +5,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
+#include "game/enemies/FartStun.h"
+#include "game/enemies/SoldierBody.h"
+#include "game/enemies/SoldierIntake.h"
 
 namespace eng {
 class Animator;
@@ -12,6 +15,7 @@ class AudioSource;
 class NavMeshAgent;
 class ParticleSystem;
 class Rigidbody;
+class TypeRegistry;
 } // namespace eng
 class HitFlash;
 class PlayerController;
@@ -20,6 +24,8 @@ class PlayerController;
 // Freezes one frame after the clock starts; its deaths do not count for kill-count missions.
 class UltimateBazookaEnemy final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Event<> OnEnemyDeathByBombRemoteControl;
 
     // scene data
@@ -54,7 +60,6 @@ public:
     bool alreadyAttacked = false;
     bool PlayerInSightRange = false, PlayerInAttackRange = false;
     bool IsStunning = false;
-    float stunTimeLeft = 0.f;                  // s
     bool IsTimeStop = false;
     float defaultSpeed = 0.f;                  // m/s
     float savedX = 0.f, savedZ = 0.f;          // degrees of tilt held while frozen
@@ -87,16 +92,15 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
     void Attack();
-    void Intake(float damage, bool blood);
     bool DeathHead();
     void SpawnGibs();
-    eng::Routine StunRoutine();
     eng::Routine FreezeNextFrame();
     [[nodiscard]] bool OnMesh() const;
 
     bool isDead = false;
-    bool remoteDeathRaised = false;
-    std::optional<eng::RoutineId> stunRoutine;
+    SoldierIntake<UltimateBazookaEnemy> intake;
+    FartStun stun;
+    SoldierBody body;
+    eng::Subscription winning;
     std::optional<eng::RoutineId> pendingFreeze;
-    eng::Subscription clockStart, clockEnd, winning;
 };

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -17,8 +18,9 @@
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/InstanciaPartesAbajo.h"
 #include "game/enemies/InstanciadorPartes.h"
-#include "game/player/DamageDispatch.h"
+#include "game/enemies/SoldierFields.h"
 #include "game/missions/WinPanelUI.h"
+#include "game/player/DamageDispatch.h"
 #include "game/player/PlayerController.h"
 
 eng::Event<> UltimateEnemy::OnEnemyDeath;
@@ -46,11 +48,7 @@ void UltimateEnemy::OnStart() {
     startWalkPoint = transform().Position();
     if (Player) movement = Player->GetComponent<PlayerController>();
     rb = GetComponent<eng::Rigidbody>();
-    if (movement) {
-        // Held by the enemy itself, so they go with it even after the win cleared movement.
-        clockStart = movement->OnClockSkillStart.Subscribe([this] { TimeStopStart(); });
-        clockEnd = movement->OnClockSkillEnd.Subscribe([this] { TimeStopEnd(); });
-    }
+    if (movement) body.ListenToClock(*movement, [this] { TimeStopStart(); }, [this] { TimeStopEnd(); });
     animator = GetComponentInChildren<eng::Animator>();
     Agent = GetComponent<eng::NavMeshAgent>();
     IsStunning = false;
@@ -63,11 +61,11 @@ void UltimateEnemy::OnStart() {
 
 // ------------------------------------------------------------------------------------ every frame
 
-bool UltimateEnemy::OnMesh() const { return Agent && Agent->Enabled() && Agent->IsOnNavMesh(); }
+bool UltimateEnemy::OnMesh() const { return SoldierBody::OnMesh(Agent.Get()); }
 
 void UltimateEnemy::OnUpdate() {
     if (IsTimeStop) {
-        if (Agent) Agent->SetNextPosition(transform().Position());
+        SoldierBody::HoldInPlace(Agent.Get(), transform());
         return;
     }
     if (animator) {
@@ -220,75 +218,23 @@ void UltimateEnemy::DealDamage() {
 
 // ------------------------------------------------------------------------------------ damage intake
 
-void UltimateEnemy::Intake(float damage, bool blood) {
-    Health -= damage;
-    if (hitFlash) hitFlash->HitFlashEffect();
-    if (blood && BloodEffect) world().Instantiate(BloodEffect, transform().Position(), transform().Rotation());
-}
-
-void UltimateEnemy::TakeDamage(int damage) {
-    Intake(float(damage), false);
-    if (Health <= 0.f) Invoke(&UltimateEnemy::DestroyEnemy, 0.f);
-}
-
-void UltimateEnemy::TakeDamageByBombRemoteControl(int damage) {
-    Intake(float(damage), false);
-    if (Health <= 0.f) {
-        // Once per body, however many remote blasts land before it dies: the level counts bodies.
-        if (!remoteDeathRaised && OnEnemyDeathByBombRemoteControl.HasListeners()) OnEnemyDeathByBombRemoteControl.Raise();
-        remoteDeathRaised = true;
-        Invoke(&UltimateEnemy::DestroyEnemy, 0.f);
-    }
-}
-
-void UltimateEnemy::TakeDamageByHit(float damage) {
-    Intake(damage, true);
-    if (Health <= 0.f) Invoke(&UltimateEnemy::DestroyEnemyByHit, 0.f);
-}
-
-void UltimateEnemy::TakeDamageByChainsaw(int damage) { TakeDamageByHit(float(damage)); }
-void UltimateEnemy::TakeDamageByHat(int damage) { TakeDamageByHit(float(damage)); }
-
-// ------------------------------------------------------------------------------------ fart stun
+void UltimateEnemy::TakeDamage(int damage) { intake.Explosive(*this, float(damage)); }
+void UltimateEnemy::TakeDamageByBombRemoteControl(int damage) { intake.Remote(*this, float(damage)); }
+void UltimateEnemy::TakeDamageByHit(float damage) { intake.Blow(*this, damage); }
+void UltimateEnemy::TakeDamageByChainsaw(int damage) { intake.Blow(*this, float(damage)); }
+void UltimateEnemy::TakeDamageByHat(int damage) { intake.Blow(*this, float(damage)); }
 
 void UltimateEnemy::StunByPedo(float fartStunTime) {
-    if (stunRoutine) {
-        stunTimeLeft += fartStunTime;
-    } else {
-        stunTimeLeft = fartStunTime;
-        stunRoutine = StartRoutine(StunRoutine());
-    }
-    AddAchievement(AchievementType::UsingFartStunEnemies);
-}
-
-eng::Routine UltimateEnemy::StunRoutine() {
-    IsStunning = true;
-    if (Agent) Agent->speed = 0.f;
-    if (animator) animator->SetBool("Stun", true);
-    if (StunParticleSystem) StunParticleSystem->Play();
-    while (stunTimeLeft > 0.f) {
-        stunTimeLeft -= world().time().deltaTime;
-        co_await eng::NextFrame{};
-    }
-    if (Agent) Agent->speed = defaultSpeed;
-    if (StunParticleSystem) StunParticleSystem->Stop();
-    if (animator) animator->SetBool("Stun", false);
-    IsStunning = false;
-    stunRoutine.reset();
+    stun.Add(*this, fartStunTime, {Agent, animator, StunParticleSystem, defaultSpeed}, IsStunning);
 }
 
 // ------------------------------------------------------------------------------------ time stop
 
+// At once, the animation switched off.
 void UltimateEnemy::TimeStopStart() {
     IsTimeStop = true;
     if (animator) animator->SetEnabled(false);
-    if (rb) rb->SetVelocity(eng::vec3(0.f));
-    if (Agent) {
-        Agent->isStopped = true;
-        Agent->updatePosition = false;
-        Agent->updateRotation = false;
-        Agent->SetNextPosition(transform().Position());
-    }
+    SoldierBody::Freeze(rb.Get(), Agent.Get(), transform(), false);
 }
 
 void UltimateEnemy::TimeStopEnd() {
@@ -298,15 +244,8 @@ void UltimateEnemy::TimeStopEnd() {
 
 void UltimateEnemy::ResetAllStates() {
     alreadyAttacked = IsKicking = IsStunning = false;
-    stunTimeLeft = 0.f;
-    if (stunRoutine) StopRoutine(*stunRoutine);
-    stunRoutine.reset();
-    if (Agent) {
-        Agent->isStopped = false;
-        Agent->updatePosition = true;
-        Agent->updateRotation = true;
-        Agent->speed = defaultSpeed;
-    }
+    stun.Cancel(*this);
+    SoldierBody::Release(Agent.Get(), defaultSpeed);
     // The stopped stun routine never gets to take its look off again.
     if (StunParticleSystem) StunParticleSystem->Stop();
     if (animator) {
@@ -325,13 +264,9 @@ bool UltimateEnemy::DeathHead() {
     IsTimeStop = false;
     ResetAllStates();
     isDead = true;
-    if (Agent) {
-        Agent->isStopped = true;
-        Agent->SetVelocity(eng::vec3(0.f));
-    }
+    SoldierBody::StopForDeath(Agent.Get());
     if (CarryingObject) CarryingObject->SetActive(false);
-    if (CanDropItem && DropItem)
-        world().Instantiate(DropItem, transform().Position() + eng::vec3(0.f, DropItemSpawnPosY, 0.f), kUnrotated);
+    SoldierBody::Drop(*this, CanDropItem, DropItem, DropItemSpawnPosY);
     return true;
 }
 
@@ -349,10 +284,7 @@ void UltimateEnemy::DeathTail() {
 }
 
 void UltimateEnemy::SpawnGibs() {
-    const eng::vec3 at = transform().Position();
-    const eng::quat rotation = transform().Rotation();
-    for (const eng::Prefab* gib : {&LeftHandPrefab, &RightLegPrefab, &BodyPrefab, &Bone1Prefab, &Bone2Prefab, &EyePrefab})
-        if (*gib) world().Instantiate(*gib, at, rotation);
+    SoldierBody::SpawnGibs(*this, {&LeftHandPrefab, &RightLegPrefab, &BodyPrefab, &Bone1Prefab, &Bone2Prefab, &EyePrefab});
 }
 
 void UltimateEnemy::DestroyEnemy() {
@@ -382,4 +314,32 @@ void UltimateEnemy::DestroyByChain() {
     if (auto lower = GetComponentInChildren<InstanciaPartesAbajo>(true)) lower->InstantiateLowerPart();
     world().Destroy(Object());
     DeathTail();
+}
+
+void UltimateEnemy::Register(eng::TypeRegistry& registry) {
+    using E = UltimateEnemy;
+    SoldierFields(registry.Add<E>("UltimateEnemy"))
+        .Field("WalkPointCheckRange", &E::WalkPointCheckRange)
+        .Field("StopPatrolingDistance", &E::StopPatrolingDistance)
+        .Field("TimeBetweenAttacks1", &E::TimeBetweenAttacks1)
+        .Field("TimeBetweenAttacks2", &E::TimeBetweenAttacks2)
+        .Field("Damage", &E::Damage)
+        .Field("AttackCheckPoint", &E::AttackCheckPoint)
+        .Field("NormalAttackRange", &E::NormalAttackRange)
+        .Field("UpperPos", &E::UpperPos)
+        .Field("CheckMaxDistance", &E::CheckMaxDistance)
+        .Field("AutoPatrol", &E::AutoPatrol)
+        .Field("ScreamBeforeAttack", &E::ScreamBeforeAttack)
+        .Field("ScreamSFX", &E::ScreamSFX)
+        .Field("Attack1SFX", &E::Attack1SFX)
+        .Field("Attack2SFX", &E::Attack2SFX)
+        .Field("DieSFX", &E::DieSFX)
+        .Field("PlayDieAnimationOnDeath", &E::PlayDieAnimationOnDeath)
+        .Field("CarryingObject", &E::CarryingObject)
+        .Field("StunParticleSystem", &E::StunParticleSystem)
+        .Field("IsStunning", &E::IsStunning)
+        .Field("IsTimeStop", &E::IsTimeStop)
+        .Field("IsKicking", &E::IsKicking)
+        .Method("DealDamage", &E::DealDamage)
+        .Method("ResetAllStates", &E::ResetAllStates);
 }

@@ -1,10 +1,11 @@
 #pragma once
-#include <optional>
-
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
+#include "game/enemies/FartStun.h"
+#include "game/enemies/SoldierBody.h"
+#include "game/enemies/SoldierIntake.h"
 
 namespace eng {
 class Animator;
@@ -12,6 +13,7 @@ class AudioSource;
 class NavMeshAgent;
 class ParticleSystem;
 class Rigidbody;
+class TypeRegistry;
 } // namespace eng
 class HitFlash;
 class PlayerController;
@@ -21,6 +23,8 @@ class PlayerController;
 // once however many lethal hits land in one frame.
 class UltimateEnemy final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Event<> OnEnemyDeath;
     static eng::Event<> OnEnemyDeathByBombRemoteControl;
 
@@ -71,7 +75,6 @@ public:
     int attackNumber = 0;
     bool PlayerInSightRange = false, PlayerInAttackRange = false, isPlayerOver = false;
     bool IsStunning = false;
-    float stunTimeLeft = 0.f;                  // s
     bool IsTimeStop = false;
     float defaultSpeed = 0.f;                  // m/s
     [[nodiscard]] bool IsDead() const { return isDead; }
@@ -114,16 +117,15 @@ private:
     void Chase();
     void Attack();
     void StandStill();
-    void Intake(float damage, bool blood);
     bool DeathHead();
     void DeathTail();
     void SpawnGibs();
-    eng::Routine StunRoutine();
     [[nodiscard]] bool Able() const { return Health > 0.f && !IsStunning && !IsKicking; }
     [[nodiscard]] bool OnMesh() const;
 
     bool isDead = false;
-    bool remoteDeathRaised = false;
-    std::optional<eng::RoutineId> stunRoutine;
-    eng::Subscription clockStart, clockEnd, winning;
+    SoldierIntake<UltimateEnemy> intake;
+    FartStun stun;
+    SoldierBody body;
+    eng::Subscription winning;
 };

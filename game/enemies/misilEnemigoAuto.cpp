@@ -6,8 +6,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/core/DetachedSound.h"
 #include "game/player/BusMovement.h"
 #include "game/player/DamageDispatch.h"
 #include "game/player/PlayerController.h"
@@ -22,16 +24,16 @@ void misilEnemigoAuto::OnTriggerEnter(eng::Collider& other) {
     spent = true;
     if (impulseSource) impulseSource->GenerateImpulse();
     if (explosionEffect) world().Instantiate(explosionEffect, transform().Position(), transform().Rotation());
-    if (explosion) {
-        eng::GameObject& sound = explosion->gameObject();
-        sound.transform().SetParent(nullptr);
-        sound.SetActive(true);
-        explosion->SetEnabled(true);
-        explosion->Play();
-        world().Destroy(sound.Self(), explosion->clip ? explosion->clip->length : 0.f);
-    }
+    if (explosion) game::PlayDetached(*explosion);
     if (auto bus = touched.GetComponent<BusMovement>()) bus->TakeDamage(std::trunc(Damage));
     if (auto player = touched.GetComponent<PlayerController>())
         player->TakeDamage(Damage, DamageDispatch::DirectionFrom(transform().Position(), touched.transform().Position()));
     world().Destroy(Object());
+}
+
+void misilEnemigoAuto::Register(eng::TypeRegistry& registry) {
+    registry.Add<misilEnemigoAuto>("misilEnemigoAuto")
+        .Field("Damage", &misilEnemigoAuto::Damage)
+        .Field("explosionEffect", &misilEnemigoAuto::explosionEffect)
+        .Field("explosion", &misilEnemigoAuto::explosion);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -101,4 +102,21 @@ int AchievementElement::GetPriority() const {
 
 void AchievementElement::OnDestroy() {
     if (eng::Button* button = claimButton.Get()) button->onClick.RemoveAllListeners();
+}
+
+void AchievementElement::Register(eng::TypeRegistry& registry) {
+    registry.Add<AchievementElement>("AchievementElement")
+        .Field("claimButton", &AchievementElement::claimButton)
+        .Field("missionText", &AchievementElement::missionText)
+        .Field("progressText", &AchievementElement::progressText)
+        .Field("rewardText", &AchievementElement::rewardText)
+        .Field("doneText", &AchievementElement::doneText)
+        .Field("progressBarImage", &AchievementElement::progressBarImage)
+        .Field("canClaimProgressBarSprite", &AchievementElement::canClaimProgressBarSprite)
+        .Field("cantClaimProgressBarSprite", &AchievementElement::cantClaimProgressBarSprite)
+        .Field("canClaimButtonSprite", &AchievementElement::canClaimButtonSprite)
+        .Field("cantClaimButtonSprite", &AchievementElement::cantClaimButtonSprite)
+        .Field("config", &AchievementElement::config)
+        .Method("Refresh", &AchievementElement::Refresh)
+        .Method("OnClaim", &AchievementElement::OnClaim);
 }

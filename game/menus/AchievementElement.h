@@ -5,6 +5,7 @@
 #include "game/core/AchievementConfig.h"
 
 namespace eng {
+class TypeRegistry;
 class Button;
 class Image;
 class Text;
@@ -13,6 +14,8 @@ class Text;
 // One row of the achievement list: the next stage to reach, its progress and reward, and its claim.
 class AchievementElement final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     eng::Ref<eng::Button> claimButton;
     eng::Ref<eng::Text> missionText, progressText, rewardText;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -86,4 +87,15 @@ void AchievementPanel::SortElements() {
 void AchievementPanel::CheckNoticeIcon() {
     AchievementManager* store = AchievementManager::Instance.Get();
     if (eng::GameObject* badge = NoticeIcon.Get()) badge->SetActive(store && store->HasClaimableAchievement());
+}
+
+void AchievementPanel::Register(eng::TypeRegistry& registry) {
+    registry.Add<AchievementPanel>("AchievementPanel")
+        .Field("CloseButton", &AchievementPanel::CloseButton)
+        .Field("rowTemplate", &AchievementPanel::rowTemplate)
+        .Field("content", &AchievementPanel::content)
+        .Field("ScrollRect", &AchievementPanel::ScrollRect)
+        .Field("NoticeIcon", &AchievementPanel::NoticeIcon)
+        .Method("RefreshAll", &AchievementPanel::RefreshAll)
+        .Method("CheckNoticeIcon", &AchievementPanel::CheckNoticeIcon);
 }

@@ -7,6 +7,7 @@
 
 class AchievementElement;
 namespace eng {
+class TypeRegistry;
 class Button;
 class RectTransform;
 class ScrollRect;
@@ -16,6 +17,8 @@ class ScrollRect;
 // Needs the achievement store (with its configs) to exist when it is created.
 class AchievementPanel final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     eng::Ref<eng::Button> CloseButton;
     eng::Prefab rowTemplate;                  // carries an AchievementElement

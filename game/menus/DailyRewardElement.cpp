@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,4 +34,16 @@ void DailyRewardElement::Setup(int index, bool isUnlocked, bool isClaimed, const
             if (DailyRewardElement* e = self.Get(); e && e->onClaim) e->onClaim(e->dayIndex);
         });
     }
+}
+
+void DailyRewardElement::Register(eng::TypeRegistry& registry) {
+    registry.Add<DailyRewardElement>("DailyRewardElement")
+        .Field("ClaimButton", &DailyRewardElement::ClaimButton)
+        .Field("RewardIcon", &DailyRewardElement::RewardIcon)
+        .Field("ClaimedCheckMark", &DailyRewardElement::ClaimedCheckMark)
+        .Field("RewardTxt", &DailyRewardElement::RewardTxt)
+        .Field("SelectingImage", &DailyRewardElement::SelectingImage)
+        .Field("ClaimedColor", &DailyRewardElement::ClaimedColor)
+        .Field("UnclaimedColor", &DailyRewardElement::UnclaimedColor)
+        .Field("dayIndex", &DailyRewardElement::dayIndex);
 }

@@ -6,6 +6,7 @@
 #include "game/menus/DailyRewardDataConfig.h"
 
 namespace eng {
+class TypeRegistry;
 class Button;
 class Image;
 class Text;
@@ -14,6 +15,8 @@ class Text;
 // One slot of the daily-reward row.
 class DailyRewardElement final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     eng::Ref<eng::Button> ClaimButton;
     eng::Ref<eng::Image> RewardIcon;

@@ -1,6 +1,7 @@
 #include "game/menus/DailyRewardPanel.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
@@ -118,4 +119,16 @@ void DailyRewardPanel::UnlockCharacter(const std::string& characterID) {
 
 void DailyRewardPanel::CheckNoticeIcon() {
     if (eng::GameObject* badge = NoticeIcon.Get()) badge->SetActive(DailyRewardData::CanClaim());
+}
+
+void DailyRewardPanel::Register(eng::TypeRegistry& registry) {
+    registry.Add<DailyRewardPanel>("DailyRewardPanel")
+        .Field("dailyRewardElements", &DailyRewardPanel::dailyRewardElements)
+        .Field("rewardConfigs", &DailyRewardPanel::rewardConfigs)
+        .Field("CloseButton", &DailyRewardPanel::CloseButton)
+        .Field("NoticeIcon", &DailyRewardPanel::NoticeIcon)
+        .Field("hasRefreshedAfterCooldown", &DailyRewardPanel::hasRefreshedAfterCooldown)
+        .Method("Refresh", &DailyRewardPanel::Refresh)
+        .Method("OnClickClaim", &DailyRewardPanel::OnClickClaim)
+        .Method("CheckNoticeIcon", &DailyRewardPanel::CheckNoticeIcon);
 }

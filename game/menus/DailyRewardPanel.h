@@ -7,6 +7,7 @@
 
 class DailyRewardElement;
 namespace eng {
+class TypeRegistry;
 class Button;
 }
 
@@ -14,6 +15,8 @@ class Button;
 // through the slots; characters are offered only in the first cycle.
 class DailyRewardPanel final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     std::vector<eng::Ref<DailyRewardElement>> dailyRewardElements;
     std::vector<DailyRewardDataConfig> rewardConfigs;   // one per slot, then the two second-cycle stand-ins

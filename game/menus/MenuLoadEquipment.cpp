@@ -37,7 +37,7 @@ eng::GameObject* MenuLoadEquipment::Model(const std::string& name) const {
 
 void MenuLoadEquipment::UpdateEquipmentModel() {
     unlockedEquipmentList.clear();
-    game::AppendStoredSlots(unlockedEquipmentList, false, "");
+    unlockedEquipmentList = game::StoredLoadout({});
     for (const eng::ObjectRef& m : EquipmentModelList)
         if (eng::GameObject* model = m.Get()) model->SetActive(false);
     for (const std::string& name : unlockedEquipmentList)

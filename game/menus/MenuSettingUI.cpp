@@ -1,6 +1,7 @@
 #include "game/menus/MenuSettingUI.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
@@ -72,4 +73,20 @@ void MenuSettingUI::OnCameraShakeChanged(bool isOn) {
 void MenuSettingUI::LoadAndShowCmpFlow() {
     // The simulated mediation service has no consent form of its own yet; the call is kept for the binding.
     eng::Log::Info("Mediation consent flow requested; the mediation service offers none in this build");
+}
+
+void MenuSettingUI::Register(eng::TypeRegistry& registry) {
+    registry.Add<MenuSettingUI>("MenuSettingUI")
+        .Field("CloseButton", &MenuSettingUI::CloseButton)
+        .Field("MusicToggle", &MenuSettingUI::MusicToggle)
+        .Field("SoundToggle", &MenuSettingUI::SoundToggle)
+        .Field("VibrationToggle", &MenuSettingUI::VibrationToggle)
+        .Field("CameraShakeToggle", &MenuSettingUI::CameraShakeToggle)
+        .Field("GDPRButton", &MenuSettingUI::GDPRButton)
+        .Method("OnMusicChanged", &MenuSettingUI::OnMusicChanged)
+        .Method("OnSoundChanged", &MenuSettingUI::OnSoundChanged)
+        .Method("OnVibrationChanged", &MenuSettingUI::OnVibrationChanged)
+        .Method("OnCameraShakeChanged", &MenuSettingUI::OnCameraShakeChanged)
+        .Method("LoadAndShowCmpFlow", &MenuSettingUI::LoadAndShowCmpFlow)
+        .Method("OnCornfirmAds", &MenuSettingUI::OnCornfirmAds);
 }

@@ -4,6 +4,7 @@
 
 class SettingToggle;
 namespace eng {
+class TypeRegistry;
 class Button;
 }
 
@@ -11,6 +12,8 @@ class Button;
 // when the consent service asked for one.
 class MenuSettingUI final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static constexpr const char* MUSIC_KEY = "SET_MUSIC";
     static constexpr const char* SOUND_KEY = "SET_SOUND";
     static constexpr const char* VIBRATION_KEY = "SET_VIBRATION";

@@ -1,6 +1,7 @@
 #include "game/menus/ProfilePopup.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
@@ -114,3 +115,19 @@ void ProfilePopup::OnClickWatchAd() {
 }
 
 void ProfilePopup::OnClickClose() { Hide(); }
+
+void ProfilePopup::Register(eng::TypeRegistry& registry) {
+    registry.Add<ProfilePopup>("ProfilePopup")
+        .Field("inputField", &ProfilePopup::inputField)
+        .Field("confirmButton", &ProfilePopup::confirmButton)
+        .Field("watchAdToChangeNameButton", &ProfilePopup::watchAdToChangeNameButton)
+        .Field("closeButton", &ProfilePopup::closeButton)
+        .Field("currentNameText", &ProfilePopup::currentNameText)
+        .Field("warningText", &ProfilePopup::warningText)
+        .Field("FindMatchPanel", &ProfilePopup::FindMatchPanel)
+        .Field("IsGoingToPVP", &ProfilePopup::IsGoingToPVP)
+        .Method("OnNameChanged", &ProfilePopup::OnNameChanged)
+        .Method("OnClickConfirm", &ProfilePopup::OnClickConfirm)
+        .Method("OnClickWatchAd", &ProfilePopup::OnClickWatchAd)
+        .Method("OnClickClose", &ProfilePopup::OnClickClose);
+}

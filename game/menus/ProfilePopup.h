@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 
 namespace eng {
+class TypeRegistry;
 class Button;
 class InputField;
 class Text;
@@ -13,6 +14,8 @@ class Text;
 // the arena asks for one before the first match.
 class ProfilePopup final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static constexpr int kMaxNameLength = 10;   // UTF-16 units
 
     // scene data

@@ -1,5 +1,6 @@
 #include "game/menus/SettingToggle.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -38,4 +39,16 @@ void SettingToggle::RefreshUI(bool animate) {
     tweens.Kill(eng::TweenTarget(*rect));
     if (animate) tweens.AnchorPosX(*rect, x, 0.2f).SetEase(eng::Ease::OutBack).SetUnscaled();   // slides while paused
     else rect->anchoredPosition.x = x;
+}
+
+void SettingToggle::Register(eng::TypeRegistry& registry) {
+    registry.Add<SettingToggle>("SettingToggle")
+        .Field("isOn", &SettingToggle::isOn)
+        .Field("Handler", &SettingToggle::Handler)
+        .Field("HandlerImage", &SettingToggle::HandlerImage)
+        .Field("OffSprite", &SettingToggle::OffSprite)
+        .Field("OnSprite", &SettingToggle::OnSprite)
+        .Field("offHorizontalPos", &SettingToggle::offHorizontalPos)
+        .Field("onHorizontalPos", &SettingToggle::onHorizontalPos)
+        .Method("Toggle", &SettingToggle::Toggle);
 }

@@ -5,12 +5,15 @@
 #include "engine/core/Event.h"
 
 namespace eng {
+class TypeRegistry;
 class Image;
 }
 
 // The on/off switch of both settings screens: a click flips it and slides the knob across.
 class SettingToggle final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Event<bool> OnValueChanged;
 
     // scene data

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/CoinController.h"
@@ -78,4 +79,17 @@ void ShopPanelUI::WatchAdForTokens() {
                                         });
                                     })),
                                     game::AdAction{});
+}
+
+void ShopPanelUI::Register(eng::TypeRegistry& registry) {
+    registry.Add<ShopPanelUI>("ShopPanelUI")
+        .Field("tokenToggle", &ShopPanelUI::tokenToggle)
+        .Field("wheelChairToggle", &ShopPanelUI::wheelChairToggle)
+        .Field("skinToggle", &ShopPanelUI::skinToggle)
+        .Field("TokenPacksPanel", &ShopPanelUI::TokenPacksPanel)
+        .Field("WheelChairPanel", &ShopPanelUI::WheelChairPanel)
+        .Field("SkinPanel", &ShopPanelUI::SkinPanel)
+        .Field("CloseButton", &ShopPanelUI::CloseButton)
+        .Field("watchAdButton", &ShopPanelUI::watchAdButton)
+        .Method("SelectTokenShop", &ShopPanelUI::SelectTokenShop);
 }

@@ -6,6 +6,7 @@
 
 class ShopToggle;
 namespace eng {
+class TypeRegistry;
 class Button;
 }
 
@@ -13,6 +14,8 @@ class Button;
 // closed through the coin wallet.
 class ShopPanelUI final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static constexpr int kTokenAdReward = 2500;   // coins per watched advert
 
     // scene data

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -28,4 +29,18 @@ void ShopToggle::SetStatus(bool isOn) {
     face(ToggleName, isOn ? ToggleNameOnSprite : ToggleNameOffSprite);
     face(ToggleButtonImage, isOn ? ToggleButtonImageOnSprite : ToggleButtonImageOffSprite);
     face(ToggleIcon, isOn ? ToggleIconOnSprite : ToggleIconOffSprite);
+}
+
+void ShopToggle::Register(eng::TypeRegistry& registry) {
+    registry.Add<ShopToggle>("ShopToggle")
+        .Field("ToggleName", &ShopToggle::ToggleName)
+        .Field("ToggleButtonImage", &ShopToggle::ToggleButtonImage)
+        .Field("ToggleIcon", &ShopToggle::ToggleIcon)
+        .Field("ToggleNameOnSprite", &ShopToggle::ToggleNameOnSprite)
+        .Field("ToggleButtonImageOnSprite", &ShopToggle::ToggleButtonImageOnSprite)
+        .Field("ToggleIconOnSprite", &ShopToggle::ToggleIconOnSprite)
+        .Field("ToggleNameOffSprite", &ShopToggle::ToggleNameOffSprite)
+        .Field("ToggleButtonImageOffSprite", &ShopToggle::ToggleButtonImageOffSprite)
+        .Field("ToggleIconOffSprite", &ShopToggle::ToggleIconOffSprite)
+        .Method("SetStatus", &ShopToggle::SetStatus);
 }

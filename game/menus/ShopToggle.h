@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 
 namespace eng {
+class TypeRegistry;
 class Image;
 }
 
@@ -12,6 +13,8 @@ class Image;
 // comes from the Button on the same object.
 class ShopToggle final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     eng::Ref<eng::Image> ToggleName, ToggleButtonImage, ToggleIcon;
     std::string ToggleNameOnSprite, ToggleButtonImageOnSprite, ToggleIconOnSprite;

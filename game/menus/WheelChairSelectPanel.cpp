@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/io/Preferences.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/CoinController.h"
@@ -134,4 +135,13 @@ std::string WheelChairSelectPanel::UnlockAdEventName(const std::string& itemName
     std::string name(begin, end);
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
     return "Watch_ad_to_unlock_" + name;
+}
+
+void WheelChairSelectPanel::Register(eng::TypeRegistry& registry) {
+    registry.Add<WheelChairSelectPanel>("WheelChairSelectPanel")
+        .Field("IsSkinPanel", &WheelChairSelectPanel::IsSkinPanel)
+        .Field("wheelChairShopItemList", &WheelChairSelectPanel::wheelChairShopItemList)
+        .Method("InitItems", &WheelChairSelectPanel::InitItems)
+        .Method("SortItemsByUnlock", &WheelChairSelectPanel::SortItemsByUnlock)
+        .Method("RefreshAll", &WheelChairSelectPanel::RefreshAll);
 }

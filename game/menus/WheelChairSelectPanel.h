@@ -5,12 +5,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 class WheelChairShopItem;
 
 // One list of the shop (wheelchairs, or character skins): re-read, sorted and refreshed each time its
 // tab body is shown. Every refresh tells the live avatars to rebuild from the profile.
 class WheelChairSelectPanel final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Event<> OnChangeWheelChair;
 
     // scene data

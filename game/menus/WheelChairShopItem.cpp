@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeNumber.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -93,4 +94,25 @@ void WheelChairShopItem::AddWatchAdsProgress(int amount) {
 void WheelChairShopItem::UpdateWatchAdsText() {
     if (eng::Text* t = WatchADSText.Get())
         t->text = "Watch AD\n" + std::to_string(watchedCount) + "/" + std::to_string(AdsNumberToUnlock);
+}
+
+void WheelChairShopItem::Register(eng::TypeRegistry& registry) {
+    registry.Add<WheelChairShopItem>("WheelChairShopItem")
+        .Field("WheelChairName", &WheelChairShopItem::WheelChairName)
+        .Field("IsCharacterSkin", &WheelChairShopItem::IsCharacterSkin)
+        .Field("WatchAdsToUnlock", &WheelChairShopItem::WatchAdsToUnlock)
+        .Field("AdsNumberToUnlock", &WheelChairShopItem::AdsNumberToUnlock)
+        .Field("Price", &WheelChairShopItem::Price)
+        .Field("SelectButton", &WheelChairShopItem::SelectButton)
+        .Field("SelectButtonImage", &WheelChairShopItem::SelectButtonImage)
+        .Field("SelectedSprite", &WheelChairShopItem::SelectedSprite)
+        .Field("UnselectedSprite", &WheelChairShopItem::UnselectedSprite)
+        .Field("StatusTxt", &WheelChairShopItem::StatusTxt)
+        .Field("WatchADSText", &WheelChairShopItem::WatchADSText)
+        .Field("WatchADSIcon", &WheelChairShopItem::WatchADSIcon)
+        .Field("PriceText", &WheelChairShopItem::PriceText)
+        .Field("PriceIcon", &WheelChairShopItem::PriceIcon)
+        .Method("LoadData", &WheelChairShopItem::LoadData)
+        .Method("UpdateWatchAdsText", &WheelChairShopItem::UpdateWatchAdsText)
+        .Method("AddWatchAdsProgress", &WheelChairShopItem::AddWatchAdsProgress);
 }

@@ -5,6 +5,7 @@
 
 class WheelChairSelectPanel;
 namespace eng {
+class TypeRegistry;
 class Button;
 class Image;
 class Text;
@@ -14,6 +15,8 @@ class Text;
 // number of watched adverts. Ownership and advert progress live in the preference store.
 class WheelChairShopItem final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     std::string WheelChairName;   // resource name; suffix of its preference keys
     bool IsCharacterSkin = false;

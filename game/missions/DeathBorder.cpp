@@ -1,6 +1,7 @@
 #include "game/missions/DeathBorder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/missions/EndGameUI.h"
 #include "game/player/PlayerController.h"
@@ -13,4 +14,8 @@ void DeathBorder::OnTriggerEnter(eng::Collider& other) {
     if (!player) return;
     if (::EndGameUI* watch = EndGameUI.Get()) watch->Lose();
     player->TakeDamage(kDamage);
+}
+
+void DeathBorder::Register(eng::TypeRegistry& registry) {
+    registry.Add<DeathBorder>("DeathBorder").Field("EndGameUI", &DeathBorder::EndGameUI);
 }

@@ -1,5 +1,6 @@
 #include "game/missions/EquipmentHoldButton.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "game/player/PlayerController.h"
 
 void EquipmentHoldButton::OnPointerDown(const eng::PointerEventData& data) {
@@ -18,4 +19,10 @@ void EquipmentHoldButton::Release() {
     if (!IsHeld()) return;
     pressedBy = kNoPointer;
     if (PlayerController) PlayerController->StopUsingEquipment(EquipmentName);
+}
+
+void EquipmentHoldButton::Register(eng::TypeRegistry& registry) {
+    registry.Add<EquipmentHoldButton>("EquipmentHoldButton")
+        .Field("PlayerController", &EquipmentHoldButton::PlayerController)
+        .Field("EquipmentName", &EquipmentHoldButton::EquipmentName);
 }

@@ -5,6 +5,10 @@
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerUpHandler.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 class PlayerController;
 
 // An on-screen equipment button that is held, not clicked: the press starts the piece through the
@@ -12,6 +16,8 @@ class PlayerController;
 // use it; a pressed button that is hidden lets go too.
 class EquipmentHoldButton final : public eng::Component, public eng::PointerDownHandler, public eng::PointerUpHandler {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     eng::Ref<::PlayerController> PlayerController;
     std::string EquipmentName;                 // "Minigun", "Jetpack"

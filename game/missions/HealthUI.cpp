@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -83,4 +84,22 @@ eng::Routine HealthUI::WhiteHpRoutine() {
     }
     ShowWhiteFill(to);
     whiteRoutine = {};
+}
+
+void HealthUI::Register(eng::TypeRegistry& registry) {
+    registry.Add<HealthUI>("HealthUI")
+        .Field("PlayerController", &HealthUI::PlayerController)
+        .Field("PlayerControllerBuss", &HealthUI::PlayerControllerBuss)
+        .Field("FakePlayer", &HealthUI::FakePlayer)
+        .Field("healthText", &HealthUI::healthText)
+        .Field("Slider", &HealthUI::Slider)
+        .Field("WhiteSlider", &HealthUI::WhiteSlider)
+        .Field("Has3DHealthBar", &HealthUI::Has3DHealthBar)
+        .Field("Slider3D", &HealthUI::Slider3D)
+        .Field("WhiteSlider3D", &HealthUI::WhiteSlider3D)
+        .Field("whiteDelay", &HealthUI::whiteDelay)
+        .Field("whiteLerpDuration", &HealthUI::whiteLerpDuration)
+        .Field("currentWhiteFill", &HealthUI::currentWhiteFill)
+        .Field("targetWhiteFill", &HealthUI::targetWhiteFill)
+        .Method("StartWhiteHpDelay", &HealthUI::StartWhiteHpDelay);
 }

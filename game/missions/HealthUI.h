@@ -6,6 +6,7 @@
 namespace eng {
 class Image;
 class Text;
+class TypeRegistry;
 } // namespace eng
 class BusMovement;
 class PlayerController;
@@ -13,10 +14,12 @@ class PlayerController;
 // The health text and bar of the player, the bus or an arena bot, with a white trail that lingers
 // behind a loss and then catches up.
 //
-// The arena bot has no class of its own yet: FakePlayer holds the bot's object, and the bot forwards
-// its health changes by calling OnHealthChanged(old, new) itself.
+// FakePlayer holds an arena bot's object; the bot forwards its health changes by calling
+// OnHealthChanged(old, new) itself.
 class HealthUI final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     eng::Ref<::PlayerController> PlayerController;
     eng::Ref<BusMovement> PlayerControllerBuss;

@@ -5,6 +5,7 @@
 
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
@@ -139,4 +140,20 @@ void MobileCameraDrag::SetSensitivityY(float value) {
     }
     sensitivityY = value;
     eng::Preferences::Shared().SetFloat(SensYKey, value);
+}
+
+void MobileCameraDrag::Register(eng::TypeRegistry& registry) {
+    using M = MobileCameraDrag;
+    registry.Add<M>("MobileCameraDrag")
+        .Field("sensitivityX", &M::sensitivityX)
+        .Field("sensitivityY", &M::sensitivityY)
+        .Field("joystickArea", &M::joystickArea)
+        .Field("cameraFingerId", &M::cameraFingerId)
+        .Field("lastPos", &M::lastPos)
+        .Field("cachedDelta", &M::cachedDelta)
+        .Field("deadZone", &M::deadZone)
+        .Field("disableCameraDrag", &M::disableCameraDrag)
+        .Method("SetSensitivityX", &M::SetSensitivityX)
+        .Method("SetSensitivityY", &M::SetSensitivityY)
+        .Method("DisableCameraDrag", &M::DisableCameraDrag);
 }

@@ -9,6 +9,7 @@
 namespace eng {
 class RectTransform;
 struct Touch;
+class TypeRegistry;
 } // namespace eng
 
 // Drag-to-look for the free-look camera: the first finger that lands outside the joystick (and off
@@ -16,6 +17,8 @@ struct Touch;
 // on-screen joystick "JoyLeft" on its UI rectangle so the left thumb drives the player.
 class MobileCameraDrag final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Ref<MobileCameraDrag> Instance;   // the scene's copy, taken when created
 
     eng::Event<> OnDragCamera;                    // a drag gave a positive axis value

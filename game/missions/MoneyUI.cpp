@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/player/PlayerController.h"
@@ -16,4 +17,8 @@ void MoneyUI::OnUpdate() {
         moneyText->text = "Money: $" + std::string(buffer, ec == std::errc() ? end : buffer);
     }
     if (player->MoneyAmount >= 100.f) player->Having100Dollars = true;
+}
+
+void MoneyUI::Register(eng::TypeRegistry& registry) {
+    registry.Add<MoneyUI>("MoneyUI").Field("playerController", &MoneyUI::playerController).Field("moneyText", &MoneyUI::moneyText);
 }

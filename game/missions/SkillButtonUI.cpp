@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/io/Preferences.h"
+#include "game/player/EquipmentSlots.h"
 
 void SkillButtonUI::OnStart() {
     LoadEquipped();
@@ -18,20 +19,11 @@ void SkillButtonUI::UnlockNewEquipmentInGame(std::string equipmentName) {
 }
 
 void SkillButtonUI::LoadEquipped() {
-    unlockedEquipmentList.clear();
-    if (Tutorial) {
-        unlockedEquipmentList = {"Minigun", "Bomb", "Jetpack"};
-        return;
-    }
-    if (LockedEquipment) unlockedEquipmentList.push_back(LockedEquipmentName);
-    if (samelockedEquipment) return;
-    auto& prefs = eng::Preferences::Shared();
-    for (int slot = 0; slot < 3 && unlockedEquipmentList.size() < 3; ++slot) {
-        const std::string name = prefs.GetString("EQUIP_SLOT_" + std::to_string(slot), "");
-        if (name.empty() || (LockedEquipment && name == LockedEquipmentName)) continue;
-        if (std::find(unlockedEquipmentList.begin(), unlockedEquipmentList.end(), name) != unlockedEquipmentList.end()) continue;
-        unlockedEquipmentList.push_back(name);
-    }
+    // The same forced piece shows its one button.
+    unlockedEquipmentList = game::StoredLoadout({.tutorial = Tutorial,
+                                                 .locked = LockedEquipment,
+                                                 .lockedName = LockedEquipmentName,
+                                                 .sameLocked = samelockedEquipment});
 }
 
 void SkillButtonUI::UpdateSkillButtons() {
@@ -47,4 +39,17 @@ void SkillButtonUI::UpdateSkillButtons() {
         (*it)->SetActive(true);
         (*it)->transform().SetSiblingIndex(int(i));
     }
+}
+
+void SkillButtonUI::Register(eng::TypeRegistry& registry) {
+    registry.Add<SkillButtonUI>("SkillButtonUI")
+        .Field("Tutorial", &SkillButtonUI::Tutorial)
+        .Field("SkillButtonList", &SkillButtonUI::SkillButtonList)
+        .Field("unlockedEquipmentList", &SkillButtonUI::unlockedEquipmentList)
+        .Field("LockedEquipment", &SkillButtonUI::LockedEquipment)
+        .Field("LockedEquipmentName", &SkillButtonUI::LockedEquipmentName)
+        .Field("samelockedEquipment", &SkillButtonUI::samelockedEquipment)
+        .Method("LoadEquipped", &SkillButtonUI::LoadEquipped)
+        .Method("UpdateSkillButtons", &SkillButtonUI::UpdateSkillButtons)
+        .Method("UnlockNewEquipmentInGame", &SkillButtonUI::UnlockNewEquipmentInGame);
 }

@@ -87,7 +87,7 @@ void WinPanelUI::NextLevel() {
         if (profile) profile->SetCurrentLevelIndex(profile->GetCurrentLevelIndex() + 1);
         playing = 1;
     } else {
-        // The last level authored so far has no next scene yet: the panel stays, nothing counts on.
+        // A level whose next scene is not in the build list: the panel stays, nothing counts on.
         if (!changer->LoadNextScene()) return;
         if (profile) profile->SetCurrentLevelIndex(profile->GetCurrentLevelIndex() + 1);
         playing = currentLevel + 1;

@@ -4,33 +4,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/core/Layers.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/player/DamageDispatch.h"
+#include "game/player/DamageTargets.h"
 #include "game/player/EquipmentUpgrade.h"
-
-namespace {
-// List F.
-constexpr DamageEntry kBombList[] = {
-    {"UltimateEnemy", "TakeDamage"},
-    {"UltimateBazookaEnemy", "TakeDamage"},
-    {"ExplosionAuto", "DestruirAuto", DamageCall::NoArgument},
-    {"npc", "TakeDamage"},
-    {"BossScript", "TakeDamage"},
-    {"PanchoCarroController", "DestruirCarro", DamageCall::NoArgument},
-    {"HatBoss", "TakeDamage"},
-    {"SniperFinger", "TakeDamage"},
-    {"ControladorBarril", "DestruirTorre", DamageCall::NoArgument},
-    {"MotocierraBoss", "TakeDamage"},
-    {"SuSController", "TakeDamage"},
-    {"SusControllerFaseDos", "TakeDamage"},
-    {"WheelChairBoss", "TakeDamage"},
-    {"BreakableWall", "ExplodeWall", DamageCall::NoArgument},
-    {"ExplosionTrain", "DestruirAuto", DamageCall::NoArgument},
-    {"FakePlayer", "TakeDamage", DamageCall::FromDealer},
-    {"PlayerController", "TakeDamage", DamageCall::WithDirection},
-};
-} // namespace
 
 void Bomb::OnStart() {
     if (auto level = EquipmentUpgrade::Multiplier("Bomb")) {
@@ -76,7 +54,22 @@ void Bomb::DaniarExplosion(int damage) {
     for (auto& collider : DamageDispatch::Overlap(world(), center, kBlastRadius)) {
         if (!collider || collider->gameObject().Layer() == ownLayer) continue;
         args.direction = DamageDispatch::DirectionFrom(center, collider->transform().Position());
-        for (const DamageEntry& entry : kBombList) DamageDispatch::Apply(collider->gameObject(), entry, args);
+        for (const DamageTarget& row : damage_targets::ThrownBomb) DamageDispatch::Apply(collider->gameObject(), row, args);
     }
     world().Destroy(Object());
+}
+
+void Bomb::Register(eng::TypeRegistry& registry) {
+    registry.Add<Bomb>("Bomb")
+        .Field("ImpulseSource", &Bomb::ImpulseSource)
+        .Field("ExplosionDamage", &Bomb::ExplosionDamage)
+        .Field("PvpExplosionDamage", &Bomb::PvpExplosionDamage)
+        .Field("explosionEffect", &Bomb::explosionEffect)
+        .Field("UpgradeValue", &Bomb::UpgradeValue)
+        .Field("DamageBonus", &Bomb::DamageBonus)
+        .Field("BombSFX", &Bomb::BombSFX)
+        .Field("isPvp", &Bomb::isPvp)
+        .Method("Init", &Bomb::Init)
+        .Method("Explode", &Bomb::Explode)
+        .Method("DaniarExplosion", &Bomb::DaniarExplosion);
 }

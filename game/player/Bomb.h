@@ -5,12 +5,15 @@
 namespace eng {
 class Collider;
 class ImpulseSource;
+class TypeRegistry;
 } // namespace eng
 
 // The thrown bomb: goes off on its first contact with something of another side and hurts everything
 // within 14 m of it.
 class Bomb : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static constexpr float kBlastRadius = 14.f;   // m
 
     eng::Ref<eng::ImpulseSource> ImpulseSource;

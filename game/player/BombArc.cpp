@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/PvpTimeStopController.h"
@@ -57,4 +58,16 @@ void BombArc::TimeStopEnd() {
     rb->SetVelocity(cachedVelocity);
     rb->SetAngularVelocity(cachedAngularVelocity);
     rb->useGravity = cachedUseGravity;
+}
+
+void BombArc::Register(eng::TypeRegistry& registry) {
+    registry.Add<BombArc>("BombArc")
+        .Field("startPos", &BombArc::startPos)
+        .Field("targetPos", &BombArc::targetPos)
+        .Field("t", &BombArc::t)
+        .Field("flying", &BombArc::flying)
+        .Field("speed", &BombArc::speed)
+        .Field("arcHeight", &BombArc::arcHeight)
+        .Field("isTimeStopped", &BombArc::isTimeStopped)
+        .Field("rb", &BombArc::rb);
 }

@@ -5,12 +5,15 @@
 
 namespace eng {
 class Rigidbody;
-}
+class TypeRegistry;
+} // namespace eng
 
 // The thrown bomb's flight: a straight line from start to target raised by a sine arch. A time stop
 // holds the bomb where it is, body and all.
 class BombArc : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::vec3 startPos{0.f}, targetPos{0.f};
     float t = 0.f;                  // flight progress 0..1
     bool flying = false;

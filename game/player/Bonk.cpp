@@ -3,34 +3,16 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
-#include "game/player/ByName.h"
-#include "game/player/DamageDispatch.h"
+#include "game/player/ArenaBotCalls.h"
+#include "game/player/DamageTargets.h"
 #include "game/player/EquipmentUpgrade.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PvpTimeStopController.h"
-
-namespace {
-// List G; the whack-a-mole target between the bosses and the players is handled on its own.
-constexpr DamageEntry kBatBefore[] = {
-    {"UltimateEnemy", "TakeDamageByHit"},
-    {"UltimateBazookaEnemy", "TakeDamageByHit"},
-    {"npc", "TakeDamageByHit"},
-    {"BossScript", "TakeDamageByHit"},
-    {"HatBoss", "TakeDamageByHit"},
-    {"SniperFinger", "TakeDamage"},
-    {"MotocierraBoss", "TakeDamageByHit"},
-    {"SuSController", "TakeDamageByHit"},
-    {"SusControllerFaseDos", "TakeDamageByHit"},
-    {"WheelChairBoss", "TakeDamageByHit"},
-};
-constexpr DamageEntry kBatAfter[] = {
-    {"PlayerController", "TakeDamage", DamageCall::WithDirection},
-    {"FakePlayer", "TakeDamage", DamageCall::FromDealer},
-};
-} // namespace
 
 void Bonk::OnCreate() {
     stopStart = PvpTimeStopController::OnTimeStopStart.Subscribe([this](eng::ObjectRef) {
@@ -63,7 +45,7 @@ void Bonk::FindOwner() {
     playerController = GetComponentInParent<PlayerController>();
     if (playerController) return;
     for (eng::Transform* t = &transform(); t; t = t->Parent())
-        if (ByName::Find(t->gameObject(), "FakePlayer")) {
+        if (eng::ByName::Find(t->gameObject(), arena_bot::FakePlayer)) {
             fakePlayer = t->gameObject().Self();
             return;
         }
@@ -103,7 +85,7 @@ void Bonk::StartSwing() {
 void Bonk::SetOwnerBonking(bool on) {
     if (playerController) playerController->SetIsBonking(on);
     if (fakePlayer)
-        if (auto* bot = ByName::Find(*fakePlayer, "FakePlayer")) ByName::SetBoolField(*bot, "IsBonking", on);
+        if (auto* bot = eng::ByName::Find(*fakePlayer, arena_bot::FakePlayer)) eng::ByName::Set(*bot, arena_bot::IsBonking, on);
 }
 
 eng::Routine Bonk::SwingRoutine() {
@@ -143,11 +125,28 @@ void Bonk::DealingDamage() {
         if (!collider || collider->gameObject().Layer() == ownLayer) continue;
         eng::GameObject& target = collider->gameObject();
         args.direction = DamageDispatch::DirectionFrom(from, collider->transform().Position());
-        for (const DamageEntry& entry : kBatBefore) DamageDispatch::Apply(target, entry, args);
-        if (auto* mouse = ByName::Find(target, "Mouse"); mouse && !ByName::BoolField(*mouse, "isHiding").value_or(false)) {
-            ByName::Call(*mouse, "SpawnBloodFX");
-            if (OnHitEnemy.HasListeners()) OnHitEnemy.Raise();
-        }
-        for (const DamageEntry& entry : kBatAfter) DamageDispatch::Apply(target, entry, args);
+        for (const DamageTarget& row : damage_targets::BatSwing)
+            if (DamageDispatch::Apply(target, row, args) && row.then == DamageThen::Score && OnHitEnemy.HasListeners())
+                OnHitEnemy.Raise();
     }
+}
+
+void Bonk::Register(eng::TypeRegistry& registry) {
+    registry.Add<Bonk>("Bonk")
+        .Field("AttackRange", &Bonk::AttackRange)
+        .Field("Damage", &Bonk::Damage)
+        .Field("EnemyLayer", &Bonk::EnemyLayer)
+        .Field("AttackPoint", &Bonk::AttackPoint)
+        .Field("animator", &Bonk::animator)
+        .Field("repeatCount", &Bonk::repeatCount)
+        .Field("attackAnimName", &Bonk::attackAnimName)
+        .Field("idleAnimName", &Bonk::idleAnimName)
+        .Field("playerController", &Bonk::playerController)
+        .Field("fakePlayer", &Bonk::fakePlayer)
+        .Field("damageBonus", &Bonk::damageBonus)
+        .Field("Trail", &Bonk::Trail)
+        .Field("BaseballBatSFX", &Bonk::BaseballBatSFX)
+        .Field("isTimeStopped", &Bonk::isTimeStopped)
+        .Method("DealingDamage", &Bonk::DealingDamage)
+        .Method("BonkSkill", &Bonk::BonkSkillFakePlayer);
 }

@@ -9,6 +9,7 @@ class Animator;
 class AudioSource;
 class ParticleSystem;
 class Transform;
+class TypeRegistry;
 } // namespace eng
 class PlayerController;
 
@@ -16,6 +17,8 @@ class PlayerController;
 // animation event hits what lies within AttackRange of the bat on the enemy layers.
 class Bonk : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Event<> OnHitEnemy;                  // a whack-a-mole target that was up got hit
 
     float AttackRange = 1.5f;                 // m

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
@@ -16,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/player/Character.h"
 #include "game/player/EquipmentModels.h"
+#include "game/player/HealthRules.h"
 #include "game/player/PlayerInvincible.h"
 #include "game/player/SombreroHectorLanza.h"
 #include "game/player/WheelChair.h"
@@ -78,42 +80,21 @@ void BusMovement::DispararMisil() {
 
 // health
 
-void BusMovement::RaiseHealthChanged(float oldHealth, float newHealth) {
-    if (OnHealthChanged.HasListeners()) OnHealthChanged.Raise(oldHealth, newHealth);
-}
-
 void BusMovement::TakeDamage(float damage) {
     if (!std::isfinite(damage)) return;
     if (HitSFX) HitSFX->Play();
-    const float old = health;
-    health = std::clamp(health - damage, 0.f, float(MaxHp));
-    RaiseHealthChanged(old, health);
+    HealthRules::Change(health, MaxHp, -damage, OnHealthChanged);
     // No invulnerability window on the bus: the flash is only a look.
     if (playerInvincible) playerInvincible->HitFlashEffect();
 }
 
 void BusMovement::Heal(float amount) {
-    if (!std::isfinite(amount)) return;
-    const float old = health;
-    health = std::clamp(health + amount, 0.f, float(MaxHp));
-    RaiseHealthChanged(old, health);
+    if (std::isfinite(amount)) HealthRules::Change(health, MaxHp, amount, OnHealthChanged);
 }
 
-void BusMovement::UpdateMaxHp(int maxHP) {
-    if (maxHP <= 0) {
-        eng::Log::Warning("BusMovement: refused a maximum health of ", maxHP);
-        return;
-    }
-    MaxHp = maxHP;
-    health = float(maxHP);
-    RaiseHealthChanged(float(maxHP), float(maxHP));
-}
+void BusMovement::UpdateMaxHp(int maxHP) { HealthRules::SetMaximum(health, MaxHp, maxHP, OnHealthChanged, "BusMovement"); }
 
-void BusMovement::KillPlayer() {
-    const float old = std::trunc(health);
-    health = 0.f;
-    RaiseHealthChanged(old, 0.f);
-}
+void BusMovement::KillPlayer() { HealthRules::Kill(health, OnHealthChanged); }
 
 void BusMovement::PlayDieSFX() {
     if (!DieSFX) return;
@@ -125,9 +106,7 @@ void BusMovement::PlayDieSFX() {
 // loadout
 
 void BusMovement::LoadEquipped() {
-    unlockedEquipmentList.clear();
-    if (LockedEquipment) unlockedEquipmentList.push_back(LockedEquipmentName);
-    game::AppendStoredSlots(unlockedEquipmentList, LockedEquipment, LockedEquipmentName);
+    unlockedEquipmentList = game::StoredLoadout({.locked = LockedEquipment, .lockedName = LockedEquipmentName});
 }
 
 void BusMovement::UpdateSkillButtons() { game::HideEquipmentModels(EquipmentModelList, transform()); }
@@ -141,4 +120,49 @@ void BusMovement::UpdateEquipment() {
         auto mount = game::EquipmentMount(Character.Get(), WheelChair.Get(), name);
         if (model && mount) game::ShowEquipmentModel(*model, mount);
     }
+}
+
+void BusMovement::Register(eng::TypeRegistry& registry) {
+    using B = BusMovement;
+    // The bus's first frame loads the loadout the assembly's build then shows; both run before the
+    // player controller (order 100), whose first frame reads what the build handed it.
+    registry.Add<B>("BusMovement")
+        .Order(40)
+        .Field("_speed", &B::_speed)
+        .Field("_rb", &B::_rb)
+        .Field("horizontal", &B::horizontal)
+        .Field("projectile", &B::projectile)
+        .Field("ShootCD", &B::ShootCD)
+        .Field("shootCDTimer", &B::shootCDTimer)
+        .Field("BulletSpawnPoint1", &B::BulletSpawnPoint1)
+        .Field("BulletSpawnPoint2", &B::BulletSpawnPoint2)
+        .Field("ShootFX1", &B::ShootFX1)
+        .Field("ShootFX2", &B::ShootFX2)
+        .Field("currentSpawnPointIndex", &B::currentSpawnPointIndex)
+        .Field("disparo", &B::disparo)
+        .Field("ImpulseSourcePistol", &B::ImpulseSourcePistol)
+        .Field("RecoilPistolBackwardForce", &B::RecoilPistolBackwardForce)
+        .Field("RecoilPistolUpwardForce", &B::RecoilPistolUpwardForce)
+        .Field("DamageBonus", &B::DamageBonus)
+        .Field("health", &B::health)
+        .Field("MaxHp", &B::MaxHp)
+        .Field("HitSFX", &B::HitSFX)
+        .Field("DieSFX", &B::DieSFX)
+        .Field("playerInvincible", &B::playerInvincible)
+        .Field("EquipmentModelList", &B::EquipmentModelList)
+        .Field("unlockedEquipmentList", &B::unlockedEquipmentList)
+        .Field("LockedEquipment", &B::LockedEquipment)
+        .Field("LockedEquipmentName", &B::LockedEquipmentName)
+        .Field("Character", &B::Character)
+        .Field("WheelChair", &B::WheelChair)
+        .Method("ShootProjectile", &B::ShootProjectile)
+        .Method("DispararMisil", &B::DispararMisil)
+        .Method("TakeDamage", &B::TakeDamage)
+        .Method("Heal", &B::Heal)
+        .Method("UpdateMaxHp", &B::UpdateMaxHp)
+        .Method("KillPlayer", &B::KillPlayer)
+        .Method("PlayDieSFX", &B::PlayDieSFX)
+        .Method("LoadEquipped", &B::LoadEquipped)
+        .Method("UpdateSkillButtons", &B::UpdateSkillButtons)
+        .Method("UpdateEquipment", &B::UpdateEquipment);
 }

@@ -12,6 +12,7 @@ class ImpulseSource;
 class ParticleSystem;
 class Rigidbody;
 class Transform;
+class TypeRegistry;
 } // namespace eng
 class Character;
 class PlayerInvincible;
@@ -22,6 +23,8 @@ class WheelChair;
 // equipment only shows as models on the avatar.
 class BusMovement final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Event<float, float> OnHealthChanged;    // old, new
 
     // movement
@@ -81,5 +84,4 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    void RaiseHealthChanged(float oldHealth, float newHealth);
 };

@@ -1,6 +1,7 @@
 #include "game/player/BusMuerte.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,4 +32,12 @@ eng::Routine BusMuerte::ReloadLater() {
     // The level's scene changer does the reload when the scene has one.
     if (ChangeSceneManager* changer = ChangeSceneManager::Instance.Get()) changer->ReloadScene();
     else world().ReloadScene();
+}
+
+void BusMuerte::Register(eng::TypeRegistry& registry) {
+    registry.Add<BusMuerte>("BusMuerte")
+        .Field("customImage", &BusMuerte::customImage)
+        .Field("customText", &BusMuerte::customText)
+        .Field("jugador", &BusMuerte::jugador)
+        .Field("hector", &BusMuerte::hector);
 }

@@ -5,12 +5,15 @@
 namespace eng {
 class Image;
 class Text;
+class TypeRegistry;
 } // namespace eng
 class BusMovement;
 
 // The bus's death screen: shows the image and text, removes the bus and reloads the level 5 s later.
 class BusMuerte final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static constexpr float kReloadDelay = 5.f;   // s of scaled time
 
     eng::Ref<eng::Image> customImage;

@@ -2,10 +2,11 @@
 
 #include <cstdio>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/player/ByName.h"
+#include "game/player/BusMovement.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerShoot.h"
 #include "game/player/PvpTimeStopController.h"
@@ -39,9 +40,8 @@ void ButtonCoolDownController::ShowTimeStop(bool shown) {
 }
 
 void ButtonCoolDownController::OnUpdate() {
-    if (busMovment) {
-        if (auto* bus = ByName::Find(*busMovment, "BusMovement"))
-            Fill(ShootCDFilterImage, ByName::FloatField(*bus, "shootCDTimer").value_or(0.f), ByName::FloatField(*bus, "ShootCD").value_or(0.f));
+    if (const BusMovement* bus = busMovment.Get()) {
+        Fill(ShootCDFilterImage, bus->GetShootCDTimer(), bus->ShootCD);
         return;
     }
     if (PlayerController) {
@@ -70,4 +70,32 @@ void ButtonCoolDownController::OnUpdate() {
         std::snprintf(buffer, sizeof buffer, "%g", double(PlayerController->ChainSawTime));
         ChainsawText->text = buffer;
     }
+}
+
+void ButtonCoolDownController::Register(eng::TypeRegistry& registry) {
+    using B = ButtonCoolDownController;
+    registry.Add<B>("ButtonCoolDownController")
+        .Field("busMovment", &B::busMovment)
+        .Field("ShootCDFilterImage", &B::ShootCDFilterImage)
+        .Field("PlayerController", &B::PlayerController)
+        .Field("UIACDImage", &B::UIACDImage)
+        .Field("FartCDImage", &B::FartCDImage)
+        .Field("BombControlRemoteCDImage", &B::BombControlRemoteCDImage)
+        .Field("BombControlRemoteCDImage2", &B::BombControlRemoteCDImage2)
+        .Field("BombControlRemoteCDImage3", &B::BombControlRemoteCDImage3)
+        .Field("JumpCDImage", &B::JumpCDImage)
+        .Field("BonkCDImage", &B::BonkCDImage)
+        .Field("PistolCDImage", &B::PistolCDImage)
+        .Field("ClockCDImage", &B::ClockCDImage)
+        .Field("ChainSawCDImage", &B::ChainSawCDImage)
+        .Field("BombCDImage", &B::BombCDImage)
+        .Field("MinigunCDImage", &B::MinigunCDImage)
+        .Field("JetpackFuelImage", &B::JetpackFuelImage)
+        .Field("JetpackCDImage", &B::JetpackCDImage)
+        .Field("ThrowHatCDImage", &B::ThrowHatCDImage)
+        .Field("hat", &B::hat)
+        .Field("MiniBulletNumberSection", &B::MiniBulletNumberSection)
+        .Field("MiniBulletNumberText", &B::MiniBulletNumberText)
+        .Field("ChainsawText", &B::ChainsawText)
+        .Field("TimeStopFX", &B::TimeStopFX);
 }

@@ -5,7 +5,9 @@
 namespace eng {
 class Image;
 class Text;
+class TypeRegistry;
 } // namespace eng
+class BusMovement;
 class PlayerController;
 class PlayerShoot;
 
@@ -13,7 +15,9 @@ class PlayerShoot;
 // belt and the time-stop screen effect. Any of its parts may be absent.
 class ButtonCoolDownController : public eng::Component {
 public:
-    eng::ObjectRef busMovment;                // the bus, read by its registered name
+    static void Register(eng::TypeRegistry& registry);
+
+    eng::Ref<BusMovement> busMovment;         // on the bus: its shot's cooldown only
     eng::Ref<eng::Image> ShootCDFilterImage;
     eng::Ref<::PlayerController> PlayerController;
     eng::Ref<eng::Image> UIACDImage, FartCDImage, BombControlRemoteCDImage, BombControlRemoteCDImage2,

@@ -1,5 +1,6 @@
 #include "game/player/ChainsawProjectile.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/player/PvpTimeStopController.h"
 
@@ -16,4 +17,8 @@ void ChainsawProjectile::OnDestroy() {
 void ChainsawProjectile::OnUpdate() {
     const float angle = rotateSpeed * world().time().deltaTime;
     transform().SetRotation(transform().Rotation() * eng::math::FromEuler({0.f, angle, 0.f}));
+}
+
+void ChainsawProjectile::Register(eng::TypeRegistry& registry) {
+    registry.Add<ChainsawProjectile>("ChainsawProjectile").Field("rotateSpeed", &ChainsawProjectile::rotateSpeed);
 }

@@ -1,8 +1,13 @@
 #include "game/player/ControllerSpinMotoAnimacion.h"
 
 #include "engine/anim/Animator.h"
-#include "game/player/ByName.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/player/ArenaBotCalls.h"
 #include "game/player/PlayerController.h"
+
+eng::Component* ControllerSpinMotoAnimacion::Bot() const {
+    return FakePlayer ? eng::ByName::Find(*FakePlayer, arena_bot::FakePlayer) : nullptr;
+}
 
 void ControllerSpinMotoAnimacion::PlayState(const char* state) {
     if (an) an->Play(state);
@@ -15,7 +20,7 @@ void ControllerSpinMotoAnimacion::AnimacionMoto() { PlayState("MotocierraHector"
 void ControllerSpinMotoAnimacion::SetAttacking(bool on) {
     if (PlayerController) PlayerController->IsAttacking = on;
     else if (FakePlayer)
-        if (auto* bot = ByName::Find(*FakePlayer, "FakePlayer")) ByName::SetBoolField(*bot, "IsAttacking", on);
+        if (auto* bot = Bot()) eng::ByName::Set(*bot, arena_bot::IsAttacking, on);
 }
 void ControllerSpinMotoAnimacion::DisableAttack() { SetAttacking(true); }
 void ControllerSpinMotoAnimacion::EnableAttack() { SetAttacking(false); }
@@ -23,14 +28,30 @@ void ControllerSpinMotoAnimacion::EnableAttack() { SetAttacking(false); }
 void ControllerSpinMotoAnimacion::DealingDamage() {
     if (PlayerController) PlayerController->NormalAttackDealingDamage();
     else if (FakePlayer)
-        if (auto* bot = ByName::Find(*FakePlayer, "FakePlayer")) ByName::Call(*bot, "NormalAttackDealingDamage");
+        if (auto* bot = Bot()) eng::ByName::Call(*bot, arena_bot::NormalAttackDealingDamage);
 }
 
 void ControllerSpinMotoAnimacion::Trails(bool on) {
     if (PlayerController) PlayerController->TurnWheelChairTrails(on);
     else if (FakePlayer)
-        if (auto* bot = ByName::Find(*FakePlayer, "FakePlayer"))
-            eng::TypeRegistry::Global().Invoke(*bot, "TurnWheelChairTrails", eng::MethodArg(on));
+        if (auto* bot = Bot()) eng::ByName::Call(*bot, arena_bot::TurnWheelChairTrails, on);
 }
 void ControllerSpinMotoAnimacion::StopTrails() { Trails(false); }
 void ControllerSpinMotoAnimacion::StartTrails() { Trails(true); }
+
+void ControllerSpinMotoAnimacion::Register(eng::TypeRegistry& registry) {
+    using A = ControllerSpinMotoAnimacion;
+    registry.Add<A>("ControllerSpinMotoAnimacion")
+        .Field("an", &A::an)
+        .Field("PlayerController", &A::PlayerController)
+        .Field("FakePlayer", &A::FakePlayer)
+        .Method("AnimationAttack1", &A::AnimationAttack1)
+        .Method("AnimationAttack2", &A::AnimationAttack2)
+        .Method("AnimationAttack3", &A::AnimationAttack3)
+        .Method("AnimacionMoto", &A::AnimacionMoto)
+        .Method("DisableAttack", &A::DisableAttack)
+        .Method("EnableAttack", &A::EnableAttack)
+        .Method("DealingDamage", &A::DealingDamage)
+        .Method("StopTrails", &A::StopTrails)
+        .Method("StartTrails", &A::StartTrails);
+}

@@ -3,16 +3,19 @@
 
 namespace eng {
 class Animator;
-}
+class TypeRegistry;
+} // namespace eng
 class PlayerController;
 
 // On the avatar model: plays the attack states for the skills and relays the model's animation
 // events to its owner, the player or a bot.
 class ControllerSpinMotoAnimacion : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Ref<eng::Animator> an;
     eng::Ref<::PlayerController> PlayerController;
-    eng::ObjectRef FakePlayer;                // a bot owner, reached by its registered name
+    eng::ObjectRef FakePlayer;                // a bot owner
 
     void AnimationAttack1();
     void AnimationAttack2();
@@ -26,6 +29,7 @@ public:
     void StartTrails();
 
 private:
+    [[nodiscard]] eng::Component* Bot() const;   // the bot owner's behaviour, or nullptr
     void PlayState(const char* state);
     void SetAttacking(bool on);
     void Trails(bool on);

@@ -1,43 +1,56 @@
 #include "game/player/DamageDispatch.h"
 
-#include "engine/core/Log.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/player/ByName.h"
 
-std::map<std::string, DamageDispatch::Hooks, std::less<>>& DamageDispatch::Registry() {
-    static std::map<std::string, Hooks, std::less<>> hooks;
-    return hooks;
+namespace {
+DamageDispatch::Observer& TheObserver() {
+    static DamageDispatch::Observer observer;
+    return observer;
+}
+} // namespace
+
+void DamageDispatch::Observe(Observer observer) { TheObserver() = std::move(observer); }
+
+bool DamageDispatch::Run(eng::Component& receiver, const DamageTarget& row, const DamageArgs& args) {
+    DamageArgs handed = args;
+    if (row.fixedAmount) handed.amount = *row.fixedAmount;
+    if (!row.call(receiver, handed)) return false;
+    if (auto& observer = TheObserver()) observer(row, receiver, handed);
+    return true;
 }
 
-void DamageDispatch::AddHooks(std::string typeName, Hooks hooks) { Registry()[std::move(typeName)] = std::move(hooks); }
+eng::Component* DamageDispatch::Apply(eng::GameObject& target, const DamageTarget& row, const DamageArgs& args) {
+    for (auto& c : target.Components())
+        if (row.is(*c)) return Run(*c, row, args) ? c.get() : nullptr;
+    return nullptr;
+}
 
-eng::Component* DamageDispatch::Apply(eng::GameObject& target, const DamageEntry& entry, const DamageArgs& args) {
-    eng::Component* receiver = ByName::Find(target, entry.receiver);
-    if (!receiver) return nullptr;
-    const Hooks* hooks = nullptr;
-    if (auto it = Registry().find(entry.receiver); it != Registry().end()) hooks = &it->second;
-    auto missing = [&](const char* what) {
-        eng::Log::Error("DamageDispatch: ", entry.receiver, " registered no ", what);
-    };
-    switch (entry.call) {
-    case DamageCall::Amount: ByName::CallWithAmount(*receiver, entry.operation, args.amount); break;
-    case DamageCall::NoArgument: ByName::Call(*receiver, entry.operation); break;
-    case DamageCall::WithDirection:
-        if (hooks && hooks->takeDamageWithDir) hooks->takeDamageWithDir(*receiver, args.amount, args.direction);
-        else missing("takeDamageWithDir");
-        break;
-    case DamageCall::FromDealer:
-        if (hooks && hooks->takeDamageFromDealer) hooks->takeDamageFromDealer(*receiver, args.amount, args.direction, args.fromPlayer);
-        else missing("takeDamageFromDealer");
-        break;
-    case DamageCall::FartStun:
-        if (hooks && hooks->applyStun) hooks->applyStun(*receiver, args.amount, StunType::Fart);
-        else missing("applyStun");
-        break;
+int DamageDispatch::ApplyToEach(eng::GameObject& target, const DamageTarget& row, const DamageArgs& args) {
+    // Collected first: a receiver may add or remove components inside its call.
+    std::vector<eng::Ref<eng::Component>> matches;
+    for (auto& c : target.Components())
+        if (row.is(*c)) matches.emplace_back(c.get());
+    int ran = 0;
+    for (auto& c : matches)
+        if (auto* live = c.Get()) ran += Run(*live, row, args) ? 1 : 0;
+    return ran;
+}
+
+void DamageDispatch::HitAround(eng::World& world, eng::vec3 center, float radius, std::span<const DamageTarget> rows,
+                               const DamageArgs& args, const eng::Ref<eng::AudioSource>& afterEach) {
+    for (auto& collider : Overlap(world, center, radius)) {
+        for (const DamageTarget& row : rows) {
+            // Re-read each time: an earlier call may have removed the collider.
+            auto* c = collider.Get();
+            if (!c) break;
+            const int ran = ApplyToEach(c->gameObject(), row, args);
+            if (afterEach)
+                for (int i = 0; i < ran; ++i) afterEach->Play();
+        }
     }
-    return receiver;
 }
 
 eng::vec3 DamageDispatch::DirectionFrom(eng::vec3 dealer, eng::vec3 point) {

@@ -1,94 +1,151 @@
 #pragma once
-// The one way every attack of the player reaches its targets. There is no common base class of the
-// receivers: an attack runs a sphere query and then a fixed list of (receiver type, operation) entries
-// on each collider found, calling every entry whose receiver sits on the collider's object.
-//
-// Single-argument and no-argument operations go through the type registry: the receiver registers its
-// type under the name the list uses and its methods under the operation names, with the argument kind
-// it declares (int or float):
-//     TakeDamage(int), TakeDamageByHit(float or int), TakeDamageByChainsaw(int), TakeDamageByHat(int),
-//     TakeDamageByBombRemoteControl(int), StunByPedo(float), DestroyTree(), DestruirAuto(), DestruirCarro(),
-//     DestruirTorre(), ExplodeWall(), SpawnBloodFX()
-// Operations with more than one argument cannot pass through a registry method; their receivers
-// register member functions here when they register their type:
-//     DamageDispatch::RegisterTarget<FakePlayer>("FakePlayer", {
-//         .takeDamageFromDealer = &FakePlayer::TakeDamage,   // void (float damage, glm::vec3 hitDir, bool fromPlayer)
-//         .applyStun = &FakePlayer::ApplyStun});             // void (float seconds, StunType type)
-//     DamageDispatch::RegisterTarget<PlayerController>("PlayerController", {
-//         .takeDamageWithDir = &PlayerController::TakeDamage});   // void (float damage, glm::vec3 hitDir)
-// The melee effect at a boss's `ImpactPos` reads that registered transform field by name.
+// How every attack of the player, the bus and the older heroes reaches its targets. There is no common
+// base class of the receivers: an attack runs a sphere query and then tries a fixed list of rows
+// (DamageTargets.h) on each collider found; a row names one receiver type and one operation, and is
+// called on every collider whose object carries that receiver. A receiver whose class is in the game is
+// called typed; one the game names before its class exists is called by its declared name (DamageOps.h).
 #include <functional>
-#include <map>
-#include <string>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/core/ByName.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/player/StunType.h"
 
 namespace eng {
+class AudioSource;
 class Collider;
 class Component;
 class GameObject;
 class World;
 } // namespace eng
 
-// How an entry passes the dealer's values to its operation.
-enum class DamageCall {
-    Amount,          // op(amount), converted to the receiver's int or float
-    NoArgument,      // op()
-    WithDirection,   // takeDamageWithDir(amount, direction)
-    FromDealer,      // takeDamageFromDealer(amount, direction, fromPlayer)
-    FartStun,        // applyStun(amount seconds, StunType::Fart)
-};
-
-// What the dealer does after a match (the dealer creates the effect).
-enum class DamageThen { Nothing, Effect, EffectAtImpactPos, Blood };
-
-struct DamageEntry {
-    std::string_view receiver;
-    std::string_view operation;    // registry method name; unused for the hook calls
-    DamageCall call = DamageCall::Amount;
-    DamageThen then = DamageThen::Nothing;
-};
-
+// What a dealer hands the rows it applies to one collider.
 struct DamageArgs {
     float amount = 0.f;
     eng::vec3 direction{0.f};      // normalised, from the dealer to the collider
     bool fromPlayer = false;
 };
 
-template <class T> struct DamageTargetMethods {
-    void (T::*takeDamageWithDir)(float, eng::vec3) = nullptr;
-    void (T::*takeDamageFromDealer)(float, eng::vec3, bool) = nullptr;
-    void (T::*applyStun)(float, StunType) = nullptr;
+// What the dealer does after a row matched (the dealer makes the effect).
+enum class DamageThen {
+    Nothing,
+    Effect,              // the dealer's impact effect at the collider
+    EffectAtImpactPos,   // the same at the boss's ImpactPos
+    Blood,               // the projectile's blood, and a bullet is spent
+    ChainsawDiscOnly,    // only a chainsaw disc tries this row, and it is not a hit
+    Score,               // the whack-a-mole point
 };
+
+// How a row passes the dealer's values to its operation.
+enum class DamageParams { None, Int, Float, WithDirection, FromDealer, FartStun };
+
+struct DamageTarget {
+    std::string_view receiver;     // the receiver's registered name
+    std::string_view operation;
+    DamageParams params = DamageParams::None;
+    bool (*is)(const eng::Component&) = nullptr;                  // is this component the receiver?
+    bool (*call)(eng::Component&, const DamageArgs&) = nullptr;   // false: the operation did not run
+    DamageThen then = DamageThen::Nothing;
+    std::optional<float> fixedAmount;   // handed instead of the dealer's amount
+    eng::NamedUse byName{};             // rows reached by name: what the receiver must register
+};
+
+namespace damage_rows {
+namespace detail {
+template <class C> bool IsExactly(const eng::Component& c) { return typeid(c) == typeid(C); }
+
+template <class... P> constexpr DamageParams ParamsOf() {
+    using T = std::tuple<P...>;
+    if constexpr (sizeof...(P) == 0) return DamageParams::None;
+    else if constexpr (std::is_same_v<T, std::tuple<int>>) return DamageParams::Int;
+    else if constexpr (std::is_same_v<T, std::tuple<float>>) return DamageParams::Float;
+    else if constexpr (std::is_same_v<T, std::tuple<float, eng::vec3>>) return DamageParams::WithDirection;
+    else if constexpr (std::is_same_v<T, std::tuple<float, eng::vec3, bool>>) return DamageParams::FromDealer;
+    else if constexpr (std::is_same_v<T, std::tuple<float, StunType>>) return DamageParams::FartStun;
+    else static_assert(sizeof(T) == 0, "a target operation takes none, an amount, or the dealer's values");
+}
+
+// The dealer's values as the operation's parameters; an int operation gets the amount truncated.
+template <class... P> std::tuple<P...> ArgsFor(const DamageArgs& a) {
+    constexpr DamageParams kind = ParamsOf<P...>();
+    if constexpr (kind == DamageParams::None) return {};
+    else if constexpr (kind == DamageParams::Int) return {int(a.amount)};
+    else if constexpr (kind == DamageParams::Float) return {a.amount};
+    else if constexpr (kind == DamageParams::WithDirection) return {a.amount, a.direction};
+    else if constexpr (kind == DamageParams::FromDealer) return {a.amount, a.direction, a.fromPlayer};
+    else return {a.amount, StunType::Fart};
+}
+
+template <class M> struct MemberParams;
+template <class C, class R, class... P> struct MemberParams<R (C::*)(P...)> {
+    template <template <class...> class F> using Apply = F<std::decay_t<P>...>;
+};
+template <class... P> struct ParamList {
+    static constexpr DamageParams kKind = ParamsOf<P...>();
+    static std::tuple<P...> Args(const DamageArgs& a) { return ArgsFor<P...>(a); }
+};
+
+template <class M> struct NamedParams;
+template <class... P> struct NamedParams<eng::MethodName<P...>> : ParamList<P...> {};
+} // namespace detail
+
+// A row whose receiver class is in the game: Op is a member function of Receiver (or of its base).
+template <class Receiver, auto Op>
+constexpr DamageTarget Typed(std::string_view receiver, std::string_view operation, DamageThen then = DamageThen::Nothing,
+                             std::optional<float> fixedAmount = std::nullopt) {
+    using Params = typename detail::MemberParams<decltype(Op)>::template Apply<detail::ParamList>;
+    DamageTarget t;
+    t.receiver = receiver;
+    t.operation = operation;
+    t.params = Params::kKind;
+    t.is = &detail::IsExactly<Receiver>;
+    t.call = [](eng::Component& c, const DamageArgs& a) {
+        std::apply([&](auto... v) { (static_cast<Receiver&>(c).*Op)(v...); }, Params::Args(a));
+        return true;
+    };
+    t.then = then;
+    t.fixedAmount = fixedAmount;
+    return t;
+}
+
+// A row whose receiver the game names before its class exists: called by the declared names.
+template <const eng::TypeName& Receiver, const auto& Op>
+constexpr DamageTarget Named(DamageThen then = DamageThen::Nothing, std::optional<float> fixedAmount = std::nullopt) {
+    using Params = detail::NamedParams<std::remove_cvref_t<decltype(Op)>>;
+    DamageTarget t;
+    t.receiver = Receiver.name;
+    t.operation = Op.name;
+    t.params = Params::kKind;
+    t.is = [](const eng::Component& c) { return eng::ByName::Is(c, Receiver); };
+    t.call = [](eng::Component& c, const DamageArgs& a) {
+        return std::apply([&](auto... v) { return eng::ByName::Call(c, Op, v...); }, Params::Args(a));
+    };
+    t.then = then;
+    t.fixedAmount = fixedAmount;
+    t.byName = eng::Use(Receiver, Op);
+    return t;
+}
+} // namespace damage_rows
 
 class DamageDispatch {
 public:
-    struct Hooks {
-        std::function<void(eng::Component&, float, eng::vec3)> takeDamageWithDir;
-        std::function<void(eng::Component&, float, eng::vec3, bool)> takeDamageFromDealer;
-        std::function<void(eng::Component&, float, StunType)> applyStun;
-    };
+    // Calls the row on the first receiver it finds on the object; returns that receiver, or nullptr when
+    // the object has none or the operation did not run.
+    static eng::Component* Apply(eng::GameObject& target, const DamageTarget& row, const DamageArgs& args);
+    // Calls the row on every receiver of its type on the object (the older heroes' rule); how many ran.
+    static int ApplyToEach(eng::GameObject& target, const DamageTarget& row, const DamageArgs& args);
 
-    template <class T> static void RegisterTarget(std::string typeName, DamageTargetMethods<T> m) {
-        Hooks h;
-        if (m.takeDamageWithDir)
-            h.takeDamageWithDir = [f = m.takeDamageWithDir](eng::Component& c, float d, eng::vec3 dir) { (static_cast<T&>(c).*f)(d, dir); };
-        if (m.takeDamageFromDealer)
-            h.takeDamageFromDealer = [f = m.takeDamageFromDealer](eng::Component& c, float d, eng::vec3 dir, bool p) {
-                (static_cast<T&>(c).*f)(d, dir, p);
-            };
-        if (m.applyStun)
-            h.applyStun = [f = m.applyStun](eng::Component& c, float s, StunType t) { (static_cast<T&>(c).*f)(s, t); };
-        AddHooks(std::move(typeName), std::move(h));
-    }
-    static void AddHooks(std::string typeName, Hooks hooks);
-
-    // Calls the entry when its receiver is on the object; returns that receiver, or nullptr.
-    static eng::Component* Apply(eng::GameObject& target, const DamageEntry& entry, const DamageArgs& args);
+    // The older heroes' area attacks: every collider within radius, no filter, each row on each
+    // collider; afterEach plays after every call made.
+    static void HitAround(eng::World& world, eng::vec3 center, float radius, std::span<const DamageTarget> rows,
+                          const DamageArgs& args, const eng::Ref<eng::AudioSource>& afterEach = {});
 
     // The normalised vector from the dealer to the point, or zero within 1e-5.
     [[nodiscard]] static eng::vec3 DirectionFrom(eng::vec3 dealer, eng::vec3 point);
@@ -97,6 +154,10 @@ public:
     [[nodiscard]] static std::vector<eng::Ref<eng::Collider>> Overlap(eng::World& world, eng::vec3 center, float radius,
                                                                        uint32_t layerMask = 0xffffffffu);
 
+    // Sees every operation a row ran, with the values it was handed (tests read the lists through it).
+    using Observer = std::function<void(const DamageTarget&, const eng::Component&, const DamageArgs&)>;
+    static void Observe(Observer observer);
+
 private:
-    static std::map<std::string, Hooks, std::less<>>& Registry();
+    static bool Run(eng::Component& receiver, const DamageTarget& row, const DamageArgs& args);
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/player/BusMovement.h"
 
@@ -34,4 +35,11 @@ eng::Routine HealthBusController::Regenerate() {
             co_await eng::NextFrame{};
         }
     }
+}
+
+void HealthBusController::Register(eng::TypeRegistry& registry) {
+    registry.Add<HealthBusController>("HealthBusController")
+        .Field("obj", &HealthBusController::obj)
+        .Field("health", &HealthBusController::health)
+        .Field("vidaCartel", &HealthBusController::vidaCartel);
 }

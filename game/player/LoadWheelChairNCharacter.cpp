@@ -13,6 +13,7 @@
 #include "game/core/GameController.h"
 #include "game/menus/MenuLoadEquipment.h"
 #include "game/menus/WheelChairSelectPanel.h"
+#include "game/player/ArenaBotCalls.h"
 #include "game/player/BusMovement.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerController.h"
@@ -26,34 +27,6 @@ constexpr const char* kCharacterFolder = "Characters";
 constexpr const char* kDefaultCharacter = "uncle";   // when neither the profile nor a bot list names one
 constexpr float kPartYaw = -90.f;   // degrees about the vertical axis, as the models were authored
 
-eng::Component* FindByTypeName(const eng::GameObject& object, std::string_view type) {
-    for (auto& c : object.Components())
-        if (c->TypeName() == type) return c.get();
-    return nullptr;
-}
-
-// Controllers that do not know the avatar parts by type yet take them through their registered
-// reference fields; a controller without such a field simply does not get that part.
-void SetReferenceField(eng::Component& c, std::string_view field, eng::ObjectRef object) {
-    const eng::TypeInfo* type = eng::TypeRegistry::Global().FindFor(c);
-    const eng::FieldInfo* f = type ? type->FindField(field) : nullptr;
-    if (!f || (f->kind != "component" && f->kind != "object")) return;
-    eng::FieldReadContext ctx;
-    ctx.where = c.TypeName() + "." + std::string(field);
-    ctx.deferRef = [object](const std::string&, std::function<void(eng::ObjectRef)> apply) { apply(object); };
-    f->read(c, eng::Json{{"ref", "."}}, ctx);
-}
-
-void CallIfRegistered(eng::Component& c, std::string_view method) {
-    const eng::TypeInfo* type = eng::TypeRegistry::Global().FindFor(c);
-    if (type && type->FindMethod(method)) eng::TypeRegistry::Global().Invoke(c, method);
-}
-
-void HandByName(eng::Component& controller, ::Character& character, ::WheelChair& wheelChair) {
-    SetReferenceField(controller, "Character", character.Object());
-    SetReferenceField(controller, "WheelChair", wheelChair.Object());
-    CallIfRegistered(controller, "UpdateEquipment");
-}
 
 std::string NameInFolder(const eng::Prefab& p) {
     const auto slash = p->name.rfind('/');
@@ -73,7 +46,7 @@ void LoadWheelChairNCharacter::FindControllers() {
     playerInvincible = GetComponent<PlayerInvincible>();
     playerController = GetComponent<PlayerController>();
     BusMovement = GetComponent<::BusMovement>();
-    if (auto* bot = FindByTypeName(gameObject(), "FakePlayer")) fakePlayer = bot->Self<eng::Component>();
+    if (auto* bot = eng::ByName::Find(gameObject(), arena_bot::FakePlayer)) fakePlayer = bot->Self<eng::Component>();
 }
 
 void LoadWheelChairNCharacter::OnStart() { LoadWheelChairAndSkin(); }
@@ -197,7 +170,28 @@ void LoadWheelChairNCharacter::HandToControllers(::Character& character, ::Wheel
         bus->WheelChair = wheelChair.Self<::WheelChair>();
         bus->UpdateEquipment();
     }
-    if (auto* bot = fakePlayer.Get()) HandByName(*bot, character, wheelChair);
+    if (auto* bot = fakePlayer.Get()) {
+        eng::ByName::Set(*bot, arena_bot::Character, character.Object());
+        eng::ByName::Set(*bot, arena_bot::WheelChair, wheelChair.Object());
+        eng::ByName::Call(*bot, arena_bot::UpdateEquipment);
+    }
     if (auto* preview = MenuLoadEquipment.Get())
         preview->SetEquipmentModelPosition(character.Self<::Character>(), wheelChair.Self<::WheelChair>());
+}
+
+void LoadWheelChairNCharacter::Register(eng::TypeRegistry& registry) {
+    using L = LoadWheelChairNCharacter;
+    registry.Add<L>("LoadWheelChairNCharacter")
+        .Order(50)
+        .Field("IsRandom", &L::IsRandom)
+        .Field("RandomIndex", &L::RandomIndex)
+        .Field("WheelChairSpawnPoint", &L::WheelChairSpawnPoint)
+        .Field("CharacterSpawnPoint", &L::CharacterSpawnPoint)
+        .Field("WheelChairHolder", &L::WheelChairHolder)
+        .Field("CharacterHolder", &L::CharacterHolder)
+        .Field("MenuLoadEquipment", &L::MenuLoadEquipment)
+        .Field("currentWheelChairName", &L::currentWheelChairName)
+        .Field("currentCharacterName", &L::currentCharacterName)
+        .Field("currentCharacter", &L::currentCharacter)
+        .Method("LoadWheelChairAndSkin", &L::LoadWheelChairAndSkin);
 }

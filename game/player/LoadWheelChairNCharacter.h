@@ -7,7 +7,8 @@
 
 namespace eng {
 class Transform;
-}
+class TypeRegistry;
+} // namespace eng
 class BusMovement;
 class Character;
 class MenuLoadEquipment;
@@ -20,6 +21,8 @@ class WheelChair;
 // Runs before the player controller's first frame (the loadout it triggers feeds the jetpack fuel).
 class LoadWheelChairNCharacter final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     bool IsRandom = false;                       // a bot: random wheelchair, skin from the match's list
     int RandomIndex = 0;                         // 0..2 into GameController::FakePlayerCharacters

@@ -9,34 +9,36 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FreeLookCamera.h"
+#include "engine/camera/ImpulseSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeNumber.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
+#include "engine/io/Preferences.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/camera/ImpulseSource.h"
-#include "engine/fx/ParticleSystem.h"
-#include "engine/io/Preferences.h"
+#include "game/bosses/BossCalls.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/PauseMenu.h"
 #include "game/missions/props/RedButton.h"
 #include "game/player/Bomb.h"
 #include "game/player/BombArc.h"
 #include "game/player/Bonk.h"
-#include "game/player/ByName.h"
 #include "game/player/Character.h"
 #include "game/player/ControllerSpinMotoAnimacion.h"
-#include "game/player/DamageDispatch.h"
+#include "game/player/DamageTargets.h"
 #include "game/player/EquipmentLaunch.h"
 #include "game/player/EquipmentModels.h"
 #include "game/player/EquipmentUpgrade.h"
-#include "game/player/PlayerShoot.h"
-#include "game/player/SombreroHectorLanza.h"
+#include "game/player/HealthRules.h"
 #include "game/player/PlayerInvincible.h"
+#include "game/player/PlayerShoot.h"
 #include "game/player/PvpTimeStopController.h"
+#include "game/player/SombreroHectorLanza.h"
 #include "game/player/WheelChair.h"
 
 using eng::vec2;
@@ -314,38 +316,17 @@ void PlayerController::TakeDamage(float damage, vec3 hitDir) {
 
 void PlayerController::Damage(float damage) {
     PlaySound(HitSFX);
-    const float old = Health;
-    Health = std::clamp(Health - damage, 0.f, float(MaxHp));
-    RaiseHealthChanged(old, Health);
+    HealthRules::Change(Health, MaxHp, -damage, OnHealthChanged);
     if (playerInvincible) playerInvincible->HitFlashEffect();
 }
 
 void PlayerController::Heal(float amount) {
-    if (!std::isfinite(amount)) return;
-    const float old = Health;
-    Health = std::clamp(Health + amount, 0.f, float(MaxHp));
-    RaiseHealthChanged(old, Health);
+    if (std::isfinite(amount)) HealthRules::Change(Health, MaxHp, amount, OnHealthChanged);
 }
 
-void PlayerController::UpdateMaxHp(int maxHP) {
-    if (maxHP <= 0) {
-        eng::Log::Warning("PlayerController: refused a maximum health of ", maxHP);
-        return;
-    }
-    MaxHp = maxHP;
-    Health = float(maxHP);
-    RaiseHealthChanged(float(maxHP), float(maxHP));
-}
+void PlayerController::UpdateMaxHp(int maxHP) { HealthRules::SetMaximum(Health, MaxHp, maxHP, OnHealthChanged, "PlayerController"); }
 
-void PlayerController::KillPlayer() {
-    const float old = std::trunc(Health);
-    Health = 0.f;
-    RaiseHealthChanged(old, 0.f);
-}
-
-void PlayerController::RaiseHealthChanged(float oldHealth, float newHealth) {
-    if (OnHealthChanged.HasListeners()) OnHealthChanged.Raise(oldHealth, newHealth);
-}
+void PlayerController::KillPlayer() { HealthRules::Kill(Health, OnHealthChanged); }
 
 void PlayerController::ApplyStun(float duration) {
     if (!std::isfinite(duration)) return;
@@ -474,72 +455,16 @@ void PlayerController::EndRunningTimeStops() {
     }
 }
 
-// ------------------------------------------------------------------------------------ damage lists
+// ------------------------------------------------------------------------------------ area attacks
 
 namespace {
-// List B, the melee hit.
-constexpr DamageEntry kMeleeList[] = {
-    {"UltimateEnemy", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"UltimateBazookaEnemy", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"npc", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"BossScript", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"HatBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::EffectAtImpactPos},
-    {"SniperFinger", "TakeDamage", DamageCall::Amount, DamageThen::Effect},
-    {"MotocierraBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::EffectAtImpactPos},
-    {"SusControllerFaseDos", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"WheelChairBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::EffectAtImpactPos},
-    {"FakePlayer", "TakeDamage", DamageCall::FromDealer, DamageThen::Effect},
-};
-// List C, the fart; the bot's entry also counts an achievement step.
-constexpr DamageEntry kFartList[] = {
-    {"UltimateEnemy", "StunByPedo"},
-    {"UltimateBazookaEnemy", "StunByPedo"},
-    {"npc", "StunByPedo"},
-    {"HatBoss", "StunByPedo"},
-    {"MotocierraBoss", "StunByPedo"},
-    {"SusControllerFaseDos", "StunByPedo"},
-    {"BossScript", "StunByPedo"},
-    {"WheelChairBoss", "StunByPedo"},
-    {"FakePlayer", "ApplyStun", DamageCall::FartStun},
-};
-// List D, the chainsaw sweep: every match makes the impact effect.
-constexpr DamageEntry kChainsawList[] = {
-    {"UltimateEnemy", "TakeDamageByChainsaw", DamageCall::Amount, DamageThen::Effect},
-    {"UltimateBazookaEnemy", "TakeDamageByChainsaw", DamageCall::Amount, DamageThen::Effect},
-    {"SniperFinger", "TakeDamage", DamageCall::Amount, DamageThen::Effect},
-    {"BossScript", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"HatBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"MotocierraBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"SusControllerFaseDos", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"Tree", "DestroyTree", DamageCall::NoArgument, DamageThen::Effect},
-    {"WheelChairBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::Effect},
-    {"FakePlayer", "TakeDamage", DamageCall::FromDealer, DamageThen::Effect},
-};
-// List E, the bomb remote control.
-constexpr DamageEntry kRemoteList[] = {
-    {"UltimateEnemy", "TakeDamageByBombRemoteControl"},
-    {"UltimateBazookaEnemy", "TakeDamageByBombRemoteControl"},
-    {"ExplosionAuto", "DestruirAuto", DamageCall::NoArgument},
-    {"ExplosionTrain", "DestruirAuto", DamageCall::NoArgument},
-    {"npc", "TakeDamage"},
-    {"BossScript", "TakeDamage"},
-    {"PanchoCarroController", "DestruirCarro", DamageCall::NoArgument},
-    {"HatBoss", "TakeDamage"},
-    {"SniperFinger", "TakeDamage"},
-    {"ControladorBarril", "DestruirTorre", DamageCall::NoArgument},
-    {"MotocierraBoss", "TakeDamage"},
-    {"SusControllerFaseDos", "TakeDamage"},
-    {"WheelChairBoss", "TakeDamage"},
-    {"BreakableWall", "ExplodeWall", DamageCall::NoArgument},
-    {"FakePlayer", "TakeDamage", DamageCall::FromDealer},
-};
 constexpr float kChainsawSweepRadius = 9.5f;   // m
 constexpr float kRemoteBlastRadius = 14.f;     // m
 constexpr float kProjectileImpulse = 32.f;
 const eng::quat kUnrotated(1.f, 0.f, 0.f, 0.f);
 } // namespace
 
-void PlayerController::AreaPass(vec3 center, float radius, const DamageEntry* entries, size_t count, float damage, bool withEffects) {
+void PlayerController::AreaPass(vec3 center, float radius, std::span<const DamageTarget> rows, float damage, bool withEffects) {
     const vec3 self = transform().Position();
     DamageArgs args;
     args.amount = damage;
@@ -549,32 +474,35 @@ void PlayerController::AreaPass(vec3 center, float radius, const DamageEntry* en
         eng::GameObject& target = collider->gameObject();
         const vec3 at = collider->transform().Position();
         args.direction = DamageDispatch::DirectionFrom(self, at);
-        for (size_t i = 0; i < count; ++i) {
-            eng::Component* hit = DamageDispatch::Apply(target, entries[i], args);
+        for (const DamageTarget& row : rows) {
+            eng::Component* hit = DamageDispatch::Apply(target, row, args);
             if (!hit) continue;
-            if (entries[i].call == DamageCall::FartStun && AchievementManager::Instance)
+            if (row.params == DamageParams::FartStun && AchievementManager::Instance)
                 AchievementManager::Instance->AddProgress(AchievementType::UsingFartStunEnemies, 1);
-            if (!withEffects || !ImpactFX || entries[i].then == DamageThen::Nothing) continue;
+            if (!withEffects || !ImpactFX || row.then == DamageThen::Nothing) continue;
             vec3 fxAt = at;
-            if (entries[i].then == DamageThen::EffectAtImpactPos)
-                if (eng::ObjectRef impact = ByName::ObjectField(*hit, "ImpactPos")) fxAt = impact->transform().Position();
+            if (row.then == DamageThen::EffectAtImpactPos)
+                if (eng::ObjectRef impact = eng::ByName::Get(*hit, bosses::ImpactPos).value_or(eng::ObjectRef{}))
+                    fxAt = impact->transform().Position();
             world().Instantiate(ImpactFX, fxAt, kUnrotated);
         }
     }
 }
 
-void PlayerController::DaniarConGolpe(float damage) { AreaPass(AttackPoint ? AttackPoint->Position() : transform().Position(), AttackRange, kMeleeList, std::size(kMeleeList), damage, true); }
+void PlayerController::DaniarConGolpe(float damage) {
+    AreaPass(AttackPoint ? AttackPoint->Position() : transform().Position(), AttackRange, damage_targets::MeleeHit, damage, true);
+}
 
 void PlayerController::StunearConPedo() {
-    AreaPass(transform().Position(), FartStunRange, kFartList, std::size(kFartList), float(FartStunTime), false);
+    AreaPass(transform().Position(), FartStunRange, damage_targets::FartStun, float(FartStunTime), false);
 }
 
 void PlayerController::DaniarExplosion(int damage) {
-    AreaPass(transform().Position(), kRemoteBlastRadius, kRemoteList, std::size(kRemoteList), float(damage), false);
+    AreaPass(transform().Position(), kRemoteBlastRadius, damage_targets::BombRemote, float(damage), false);
 }
 
 void PlayerController::MatarMotocierra() {
-    AreaPass(transform().Position(), kChainsawSweepRadius, kChainsawList, std::size(kChainsawList), float(ChainsawDamage), true);
+    AreaPass(transform().Position(), kChainsawSweepRadius, damage_targets::ChainsawSweep, float(ChainsawDamage), true);
 }
 
 // ------------------------------------------------------------------------------------ melee and fart
@@ -825,18 +753,12 @@ void PlayerController::UnlockNewEquipmentIngame(std::string equipmentName) {
 }
 
 void PlayerController::LoadEquipped() {
-    unlockedEquipmentList.clear();
-    if (Tutorial) {
-        unlockedEquipmentList = {"Minigun", "Bomb", "Jetpack"};
-        return;
-    }
-    if (LockedEquipment) unlockedEquipmentList.push_back(LockedEquipmentName);
-    if (samelockedEquipment) {
-        unlockedEquipmentList.push_back(LockedEquipmentName);
-        unlockedEquipmentList.push_back(LockedEquipmentName);
-        return;
-    }
-    game::AppendStoredSlots(unlockedEquipmentList, LockedEquipment, LockedEquipmentName);
+    // The same forced piece fills all three slots of the player.
+    unlockedEquipmentList = game::StoredLoadout({.tutorial = Tutorial,
+                                                 .locked = LockedEquipment,
+                                                 .lockedName = LockedEquipmentName,
+                                                 .sameLocked = samelockedEquipment,
+                                                 .sameLockedRepeats = 2});
 }
 
 void PlayerController::UpdateSkillButtons() {
@@ -906,4 +828,225 @@ std::string PlayerController::GetBulletLeft() const {
 
 void PlayerController::PlaySound(const eng::Ref<eng::AudioSource>& source) {
     if (source) source->Play();
+}
+
+void PlayerController::Register(eng::TypeRegistry& registry) {
+    using P = PlayerController;
+    // Runs after the avatar assembly, whose first frame loads the loadout this one's first frame reads.
+    registry.Add<P>("PlayerController")
+        .Order(100)
+        .Field("IsPVP", &P::IsPVP)
+        .Field("Tutorial", &P::Tutorial)
+        .Field("obj", &P::obj)
+        .Field("MaxHp", &P::MaxHp)
+        .Field("Health", &P::Health)
+        .Field("movementSpeed", &P::movementSpeed)
+        .Field("jumpForce", &P::jumpForce)
+        .Field("JumpCD", &P::JumpCD)
+        .Field("jumpTimer", &P::jumpTimer)
+        .Field("GravityMultiplier", &P::GravityMultiplier)
+        .Field("GroundCheckDistance", &P::GroundCheckDistance)
+        .Field("smoothRotateTime", &P::smoothRotateTime)
+        .Field("rotateVel", &P::rotateVel)
+        .Field("CoyoteTime", &P::CoyoteTime)
+        .Field("coyoteTimer", &P::coyoteTimer)
+        .Field("verticalVelocity", &P::verticalVelocity)
+        .Field("isGrounded", &P::isGrounded)
+        .Field("gravity", &P::gravity)
+        .Field("slippy", &P::slippy)
+        .Field("edgeRayHeight", &P::edgeRayHeight)
+        .Field("edgeRayDistance", &P::edgeRayDistance)
+        .Field("slipVelocity", &P::slipVelocity)
+        .Field("fartImpulseVelocity", &P::fartImpulseVelocity)
+        .Field("fartImpulseForce", &P::fartImpulseForce)
+        .Field("fartImpulseDamp", &P::fartImpulseDamp)
+        .Field("hitPushDistance", &P::hitPushDistance)
+        .Field("hitReturnSpeed", &P::hitReturnSpeed)
+        .Field("hitOffset", &P::hitOffset)
+        .Property("IsStunned", &P::IsStunned, &P::SetIsStunned)
+        .Field("stunTimer", &P::stunTimer)
+        .Field("StunFX", &P::StunFX)
+        .Field("IsTimeStopped", &P::IsTimeStopped)
+        .Field("timeStopCaster", &P::timeStopCaster)
+        .Field("IsInvincible", &P::IsInvincible)
+        .Field("IsWaitingForEndGameUI", &P::IsWaitingForEndGameUI)
+        .Property("IsBonking", &P::IsBonking, &P::SetIsBonking)
+        .Field("Spinning", &P::Spinning)
+        .Field("IsAttacking", &P::IsAttacking)
+        .Field("Freelook", &P::Freelook)
+        .Field("camTransform", &P::camTransform)
+        .Field("controller", &P::controller)
+        .Field("_animator", &P::_animator)
+        .Field("playerInvincible", &P::playerInvincible)
+        .Field("Character", &P::Character)
+        .Field("WheelChair", &P::WheelChair)
+        .Field("HitSFX", &P::HitSFX)
+        .Field("DieSFX", &P::DieSFX)
+        .Field("JumpAS", &P::JumpAS)
+        .Field("ClockAS", &P::ClockAS)
+        .Field("JumpFX", &P::JumpFX)
+        .Field("JumpFXSpawnPos", &P::JumpFXSpawnPos)
+        .Field("Blood", &P::Blood)
+        .Field("Projectile", &P::Projectile)
+        .Field("HavingKey", &P::HavingKey)
+        .Field("Having100Dollars", &P::Having100Dollars)
+        .Field("HavingGalic", &P::HavingGalic)
+        .Field("HavingMayone", &P::HavingMayone)
+        .Field("MoneyAmount", &P::MoneyAmount)
+        .Field("ChainSawTime", &P::ChainSawTime)
+        .Field("UIACD", &P::UIACD)
+        .Field("UIATimer", &P::UIATimer)
+        .Field("FartCD", &P::FartCD)
+        .Field("fartTimer", &P::fartTimer)
+        .Field("BombRemoteControllerCD", &P::BombRemoteControllerCD)
+        .Field("bombRemoteControllerTimer", &P::bombRemoteControllerTimer)
+        .Field("BombRemoteControllerCD2", &P::BombRemoteControllerCD2)
+        .Field("bombRemoteControllerTimer2", &P::bombRemoteControllerTimer2)
+        .Field("BombRemoteControllerCD3", &P::BombRemoteControllerCD3)
+        .Field("bombRemoteControllerTimer3", &P::bombRemoteControllerTimer3)
+        .Field("BonkSkillCD", &P::BonkSkillCD)
+        .Field("bonkSkillTimer", &P::bonkSkillTimer)
+        .Field("PistolSkillCD", &P::PistolSkillCD)
+        .Field("pistolSkillTimer", &P::pistolSkillTimer)
+        .Field("ClockSkillCD", &P::ClockSkillCD)
+        .Field("clockSkillTimer", &P::clockSkillTimer)
+        .Field("ClockSkillLast", &P::ClockSkillLast)
+        .Field("ChainsawSkillCD", &P::ChainsawSkillCD)
+        .Field("chainsawSkillTimer", &P::chainsawSkillTimer)
+        .Field("BombSkillCD", &P::BombSkillCD)
+        .Field("bombSkillTimer", &P::bombSkillTimer)
+        .Field("MinigunCD", &P::MinigunCD)
+        .Field("minigunTimer", &P::minigunTimer)
+        .Field("MinigunInterval", &P::MinigunInterval)
+        .Field("minigunIntervalTimer", &P::minigunIntervalTimer)
+        .Field("BulletAmount", &P::BulletAmount)
+        .Field("shootedBulletNumber", &P::shootedBulletNumber)
+        .Field("isHoldingMinigun", &P::isHoldingMinigun)
+        .Field("NoOfAttack", &P::NoOfAttack)
+        .Field("ComboAttackTime", &P::ComboAttackTime)
+        .Field("comboAttackTimer", &P::comboAttackTimer)
+        .Field("JetpackMaxFuel", &P::JetpackMaxFuel)
+        .Field("jetpackCurrentFuel", &P::jetpackCurrentFuel)
+        .Field("JetpackSkillCD", &P::JetpackSkillCD)
+        .Field("jetpackSkillTimer", &P::jetpackSkillTimer)
+        .Field("isJetpackOnCoolDown", &P::isJetpackOnCoolDown)
+        .Field("isHoldingJetpack", &P::isHoldingJetpack)
+        .Field("JetpackGravityReduce", &P::JetpackGravityReduce)
+        .Field("jetpackTimeBonus", &P::jetpackTimeBonus)
+        .Field("unlockedEquipmentList", &P::unlockedEquipmentList)
+        .Field("samelockedEquipment", &P::samelockedEquipment)
+        .Field("LockedEquipment", &P::LockedEquipment)
+        .Field("LockedEquipmentName", &P::LockedEquipmentName)
+        .Field("EquipmentModelList", &P::EquipmentModelList)
+        .Field("UIADamage", &P::UIADamage)
+        .Field("DameBonus", &P::DameBonus)
+        .Field("AttackRange", &P::AttackRange)
+        .Field("AttackPoint", &P::AttackPoint)
+        .Field("ImpactFX", &P::ImpactFX)
+        .Field("Attack1AS", &P::Attack1AS)
+        .Field("Attack2AS", &P::Attack2AS)
+        .Field("Attack3AS", &P::Attack3AS)
+        .Field("anims", &P::anims)
+        .Field("FartStunRange", &P::FartStunRange)
+        .Field("FartStunTime", &P::FartStunTime)
+        .Field("fartEffect", &P::fartEffect)
+        .Field("FartAS", &P::FartAS)
+        .Field("ExplosionDamage", &P::ExplosionDamage)
+        .Field("PVPExplosionDamage", &P::PVPExplosionDamage)
+        .Field("explosionEffect", &P::explosionEffect)
+        .Field("BombRemoteClickAS", &P::BombRemoteClickAS)
+        .Field("BombRemoteAS", &P::BombRemoteAS)
+        .Field("ImpulseSourceBombRemoteControl", &P::ImpulseSourceBombRemoteControl)
+        .Field("BombRemoteControlUpgradeValue", &P::BombRemoteControlUpgradeValue)
+        .Field("bombRemoteControlDamageBonus", &P::bombRemoteControlDamageBonus)
+        .Field("ChainsawDamage", &P::ChainsawDamage)
+        .Field("ChainsawAS", &P::ChainsawAS)
+        .Field("ChainsawUpgradeValue", &P::ChainsawUpgradeValue)
+        .Field("chainsawDamageBonus", &P::chainsawDamageBonus)
+        .Field("chainsawBonusProjectileNumber", &P::chainsawBonusProjectileNumber)
+        .Field("ChainsawProjectilePrefab", &P::ChainsawProjectilePrefab)
+        .Field("ChainsawProjectileSpawnPoints", &P::ChainsawProjectileSpawnPoints)
+        .Field("ChainSawProjectileNumber", &P::ChainSawProjectileNumber)
+        .Field("ChainSawProjectileShootingInterval", &P::ChainSawProjectileShootingInterval)
+        .Field("JetpackForce", &P::JetpackForce)
+        .Field("JetpackMaxUpSpeed", &P::JetpackMaxUpSpeed)
+        .Field("JetpackFX", &P::JetpackFX)
+        .Field("JetpackAS", &P::JetpackAS)
+        .Field("jetpackFadeSpeed", &P::jetpackFadeSpeed)
+        .Field("jetpackTargetVolume", &P::jetpackTargetVolume)
+        .Field("JetpackUpgradeValue", &P::JetpackUpgradeValue)
+        .Field("clockTimeUpgradeValue", &P::clockTimeUpgradeValue)
+        .Field("clockTimeBonus", &P::clockTimeBonus)
+        .Field("BonkComponent", &P::BonkComponent)
+        .Field("PistolBullet", &P::PistolBullet)
+        .Field("PistolBulletSpawnPoint", &P::PistolBulletSpawnPoint)
+        .Field("PistolBulletSpawnPointRight", &P::PistolBulletSpawnPointRight)
+        .Field("pistolNumber", &P::pistolNumber)
+        .Field("RecoilPistolBackwardForce", &P::RecoilPistolBackwardForce)
+        .Field("RecoilPistolUpwardForce", &P::RecoilPistolUpwardForce)
+        .Field("PistolFX", &P::PistolFX)
+        .Field("PistolFX1", &P::PistolFX1)
+        .Field("PistolAS", &P::PistolAS)
+        .Field("ImpulseSourcePistol", &P::ImpulseSourcePistol)
+        .Field("MinigunBullet", &P::MinigunBullet)
+        .Field("MinigunBulletMoveSpeed", &P::MinigunBulletMoveSpeed)
+        .Field("MinigunBulletSpawnPoint", &P::MinigunBulletSpawnPoint)
+        .Field("MinigunCheckCD", &P::MinigunCheckCD)
+        .Field("minigunChecktimer", &P::minigunChecktimer)
+        .Field("MinigunFX", &P::MinigunFX)
+        .Field("RecoilMinigunBackwardForce", &P::RecoilMinigunBackwardForce)
+        .Field("RecoilMinigunUpwardForce", &P::RecoilMinigunUpwardForce)
+        .Field("MinigunAS", &P::MinigunAS)
+        .Field("MinigunLastAS", &P::MinigunLastAS)
+        .Field("ImpulseSourceMinigun", &P::ImpulseSourceMinigun)
+        .Field("Hat", &P::Hat)
+        .Field("KunglaoHatSpawnPoint", &P::KunglaoHatSpawnPoint)
+        .Field("KunglaoHatMoveSpeed", &P::KunglaoHatMoveSpeed)
+        .Field("KunglaoHatRange", &P::KunglaoHatRange)
+        .Field("BladedHat", &P::BladedHat)
+        .Field("BombPrefab", &P::BombPrefab)
+        .Field("BombSpawnPoint", &P::BombSpawnPoint)
+        .Field("dropDistance", &P::dropDistance)
+        .Field("movingDropDistance", &P::movingDropDistance)
+        .Field("travelSpeed", &P::travelSpeed)
+        .Field("arcHeight", &P::arcHeight)
+        .Method("NormalAttackDealingDamage", &P::NormalAttackDealingDamage)
+        .Method("UpdateEquipment", &P::UpdateEquipment)
+        .Method("LoadEquipped", &P::LoadEquipped)
+        .Method("UpdateSkillButtons", &P::UpdateSkillButtons)
+        .Method("LoadUpgrade", &P::LoadUpgrade)
+        .Method("UnlockNewEquipmentIngame", &P::UnlockNewEquipmentIngame)
+        .Method("StunearConPedo", &P::StunearConPedo)
+        .Method("DaniarConGolpe", &P::DaniarConGolpe)
+        .Method("DaniarExplosion", &P::DaniarExplosion)
+        .Method("MatarMotocierra", &P::MatarMotocierra)
+        .Method("ThrowHat", &P::ThrowHat)
+        .Method("StartHoldMinigun", &P::StartHoldMinigun)
+        .Method("EndHoldMinigun", &P::EndHoldMinigun)
+        // entry points for buttons and animation events
+        .Method("Jump", &P::Jump)
+        .Method("NormalAttack", &P::NormalAttack)
+        .Method("FartSkill", &P::FartSkill)
+        .Method("ClockSkill", &P::ClockSkill)
+        .Method("BonkSkill", &P::BonkSkill)
+        .Method("PistolSkill", &P::PistolSkill)
+        .Method("BombSkill", &P::BombSkill)
+        .Method("ChainSawSkill", &P::ChainSawSkill)
+        .Method("BombRemoteControlSkill", &P::BombRemoteControlSkill)
+        .Method("BombRemoteControlSkill2", &P::BombRemoteControlSkill2)
+        .Method("BombRemoteControlSkill3", &P::BombRemoteControlSkill3)
+        .Method("StartHoldJetpack", &P::StartHoldJetpack)
+        .Method("EndHoldJetpack", &P::EndHoldJetpack)
+        .Method("UsingEquipment", &P::UsingEquipment)
+        .Method("StopUsingEquipment", &P::StopUsingEquipment)
+        .Method("TakeDamage", static_cast<void (P::*)(float)>(&P::TakeDamage))
+        .Method("Heal", &P::Heal)
+        .Method("UpdateMaxHp", &P::UpdateMaxHp)
+        .Method("KillPlayer", &P::KillPlayer)
+        .Method("ApplyStun", &P::ApplyStun)
+        .Method("FreezeAll", &P::FreezeAll)
+        .Method("PlayDieSFX", &P::PlayDieSFX)
+        .Method("TurnWheelChairTrails", &P::TurnWheelChairTrails)
+        .Method("Sangrar", &P::Sangrar)
+        .Method("DevolverSombrero", &P::DevolverSombrero);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,14 @@ namespace eng {
 class Animator;
 class AudioSource;
 class CharacterController;
+struct ControllerHit;
 class FreeLookCamera;
 class Transform;
-struct ControllerHit;
+class TypeRegistry;
 } // namespace eng
 class Bonk;
 class Character;
-struct DamageEntry;
+struct DamageTarget;
 class ControllerSpinMotoAnimacion;
 class PlayerInvincible;
 class PlayerShoot;
@@ -36,6 +38,8 @@ class ParticleSystem;
 // The slot-key entry points are virtual so a test can record what the keys dispatch.
 class PlayerController : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // heard by the HUD, the tutorial hints, enemies and hazards
     eng::Event<float, float> OnHealthChanged;   // old, new
     eng::Event<> OnJump, OnAttack, OnFart, OnUsingEquipment;
@@ -331,7 +335,6 @@ private:
     void Face(eng::vec3 direction, float dt);
     void TickTimers(float dt);
     void Damage(float damage);
-    void RaiseHealthChanged(float oldHealth, float newHealth);
     void SetStunFX(bool shown);
     void SetAnimatorSpeed(float speed);
     eng::Routine TimeStopRoutine();
@@ -341,7 +344,7 @@ private:
     void RemoteBlast(int damage);
     void FireProjectile(const eng::Prefab& prefab, const eng::Ref<eng::Transform>& spawn, float impulse);
     void StopMinigunSound();
-    void AreaPass(eng::vec3 center, float radius, const DamageEntry* entries, size_t count, float damage, bool withEffects);
+    void AreaPass(eng::vec3 center, float radius, std::span<const DamageTarget> rows, float damage, bool withEffects);
 
     // the values before any upgrade, so a second LoadUpgrade yields the same
     struct UpgradeBase {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/Material.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/SkinnedMeshRenderer.h"
@@ -92,4 +93,14 @@ void PlayerInvincible::OnDestroy() {
     recorded.clear();
     originalMaterials.clear();
     flashMaterials.clear();
+}
+
+void PlayerInvincible::Register(eng::TypeRegistry& registry) {
+    registry.Add<PlayerInvincible>("PlayerInvincible")
+        .Field("MeshRenderers", &PlayerInvincible::MeshRenderers)
+        .Field("SkinnedMeshRenderers", &PlayerInvincible::SkinnedMeshRenderers)
+        .Field("FlashMaterial", &PlayerInvincible::FlashMaterial)
+        .Field("flashDuration", &PlayerInvincible::flashDuration)
+        .Field("playerController", &PlayerInvincible::playerController)
+        .Method("HitFlashEffect", &PlayerInvincible::HitFlashEffect);
 }

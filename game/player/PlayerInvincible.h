@@ -10,6 +10,7 @@ class Material;
 class MeshRenderer;
 class Renderer;
 class SkinnedMeshRenderer;
+class TypeRegistry;
 } // namespace eng
 class PlayerController;
 
@@ -17,6 +18,8 @@ class PlayerController;
 // invulnerability through its IsInvincible flag. Bots and the bus flash without it.
 class PlayerInvincible final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     using Materials = std::vector<std::shared_ptr<eng::Material>>;
 
     // scene data

@@ -2,10 +2,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/Renderer.h"
 #include "game/core/PauseMenu.h"
-#include "game/player/ByName.h"
+#include "game/player/ArenaBotCalls.h"
 #include "game/player/PlayerController.h"
 
 void PlayerShoot::OnUpdate() {
@@ -23,10 +24,12 @@ void PlayerShoot::ThrowHat() {
 
 void PlayerShoot::ThrowHatFakePlayer() {
     if (disparado || PauseMenu::gameIsPaused || throwHatTimer >= 0.f || !fakePlayer) return;
-    eng::Component* bot = ByName::Find(*fakePlayer, "FakePlayer");
+    eng::Component* bot = eng::ByName::Find(*fakePlayer, arena_bot::FakePlayer);
     if (!bot) return;
-    if (ByName::BoolField(*bot, "IsBonking").value_or(false) || ByName::BoolField(*bot, "IsTimeStopped").value_or(false)) return;
-    ByName::Call(*bot, "KungLaoHatSkill");
+    if (eng::ByName::Get(*bot, arena_bot::IsBonking).value_or(false) ||
+        eng::ByName::Get(*bot, arena_bot::IsTimeStopped).value_or(false))
+        return;
+    eng::ByName::Call(*bot, arena_bot::KungLaoHatSkill);
     Thrown();
     throwHatTimer = eng::Random::Range(ThrowHatCD, ThrowHatCD + 5.f);
 }
@@ -42,4 +45,17 @@ eng::Routine PlayerShoot::HatOut() {
     co_await eng::Seconds{ThrowHatCD};
     if (HatVisual) HatVisual->SetEnabled(true);
     disparado = false;
+}
+
+void PlayerShoot::Register(eng::TypeRegistry& registry) {
+    registry.Add<PlayerShoot>("PlayerShoot")
+        .Field("disparado", &PlayerShoot::disparado)
+        .Field("mainPlayer", &PlayerShoot::mainPlayer)
+        .Field("fakePlayer", &PlayerShoot::fakePlayer)
+        .Field("ThrowHatCD", &PlayerShoot::ThrowHatCD)
+        .Field("throwHatTimer", &PlayerShoot::throwHatTimer)
+        .Field("HatVisual", &PlayerShoot::HatVisual)
+        .Field("BladedHatAS", &PlayerShoot::BladedHatAS)
+        .Method("ThrowHat", &PlayerShoot::ThrowHat)
+        .Method("ThrowHatFakePlayer", &PlayerShoot::ThrowHatFakePlayer);
 }

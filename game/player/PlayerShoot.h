@@ -4,6 +4,7 @@
 namespace eng {
 class AudioSource;
 class Renderer;
+class TypeRegistry;
 } // namespace eng
 class PlayerController;
 
@@ -11,6 +12,8 @@ class PlayerController;
 // the throw's own cooldown.
 class PlayerShoot : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     bool disparado = false;                   // the hat is out
     eng::Ref<PlayerController> mainPlayer;
     eng::ObjectRef fakePlayer;                // a bot owner, reached by its registered name

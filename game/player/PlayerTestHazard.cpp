@@ -1,5 +1,6 @@
 #include "game/player/PlayerTestHazard.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/player/PlayerController.h"
@@ -24,4 +25,16 @@ void PlayerTestHazard::OnUpdate() {
         player->TakeDamage(damage, player->transform().Position() - center);
         return;
     }
+}
+
+void PlayerTestHazard::Register(eng::TypeRegistry& registry) {
+    registry.Add<PlayerTestHazard>("PlayerTestHazard")
+        .Field("player", &PlayerTestHazard::player)
+        .Field("damage", &PlayerTestHazard::damage)
+        .Field("radius", &PlayerTestHazard::radius)
+        .Field("hitInterval", &PlayerTestHazard::hitInterval)
+        .Field("hits", &PlayerTestHazard::hits)
+        .Field("healthChangedCount", &PlayerTestHazard::healthChangedCount)
+        .Field("lastOldHealth", &PlayerTestHazard::lastOldHealth)
+        .Field("lastNewHealth", &PlayerTestHazard::lastNewHealth);
 }

@@ -2,6 +2,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 class PlayerController;
 
 // A prop of the player's test level: hurts the player with a directed hit whenever its capsule comes
@@ -9,6 +13,8 @@ class PlayerController;
 // headless run can read it in the dump.
 class PlayerTestHazard final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     eng::Ref<PlayerController> player;
     float damage = 10.f;

@@ -1,6 +1,7 @@
 #include "game/player/ReloadController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/player/BusMovement.h"
 
@@ -10,4 +11,11 @@ void ReloadController::OnStart() {
 
 void ReloadController::OnUpdate() {
     if (hector && Reload) Reload->SetEnabled(hector->GetShootCDTimer() > 0.f);
+}
+
+void ReloadController::Register(eng::TypeRegistry& registry) {
+    registry.Add<ReloadController>("ReloadController")
+        .Field("obj", &ReloadController::obj)
+        .Field("hector", &ReloadController::hector)
+        .Field("Reload", &ReloadController::Reload);
 }

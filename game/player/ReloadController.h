@@ -3,12 +3,15 @@
 
 namespace eng {
 class Text;
-}
+class TypeRegistry;
+} // namespace eng
 class BusMovement;
 
 // "Reloading" notice: its text is on exactly while the bus's shot cools down.
 class ReloadController final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::ObjectRef obj;              // the bus
     eng::Ref<BusMovement> hector;
     eng::Ref<eng::Text> Reload;

@@ -3,39 +3,16 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/player/DamageDispatch.h"
+#include "game/player/DamageTargets.h"
 #include "game/player/EquipmentUpgrade.h"
 #include "game/player/PvpTimeStopController.h"
 
 namespace {
-// List A: tried top to bottom on every collider; a match makes blood (except the older hat enemies
-// and the sniper) and counts as a hit.
-constexpr DamageEntry kProjectileList[] = {
-    {"PoliScriptSombrero", "TakeDamageByHat"},
-    {"BazookaEnemySombrero", "TakeDamageByHat"},
-    {"PoliScriptMedikit", "TakeDamageByHat"},
-    {"PoliMedikitSombrero", "TakeDamageByHat"},
-    {"SniperFinger", "TakeDamage"},
-    {"MotocierraBoss", "TakeDamage", DamageCall::Amount, DamageThen::Blood},
-    {"EnemyChainsaw", "TakeDamageByHit", DamageCall::Amount, DamageThen::Blood},
-    {"BazookaEnemyMotocierra", "TakeDamageByHit", DamageCall::Amount, DamageThen::Blood},
-    {"SuSController", "TakeDamageByHit", DamageCall::Amount, DamageThen::Blood},
-    {"SusControllerFaseDos", "TakeDamageByHit", DamageCall::Amount, DamageThen::Blood},
-    {"WheelChairBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::Blood},
-    {"UltimateEnemy", "TakeDamageByHit", DamageCall::Amount, DamageThen::Blood},
-    {"UltimateBazookaEnemy", "TakeDamageByHit", DamageCall::Amount, DamageThen::Blood},
-    {"npc", "TakeDamageByHit", DamageCall::Amount, DamageThen::Blood},
-    {"BossScript", "TakeDamageByHit", DamageCall::Amount, DamageThen::Blood},
-    {"HatBoss", "TakeDamageByHit", DamageCall::Amount, DamageThen::Blood},
-    {"AutoAtaque", "TakeDamageByHit", DamageCall::Amount, DamageThen::Blood},
-    {"PlayerController", "TakeDamage", DamageCall::Amount, DamageThen::Blood},
-    {"FakePlayer", "TakeDamage", DamageCall::FromDealer, DamageThen::Blood},
-};
-constexpr DamageEntry kTreeEntry{"Tree", "DestroyTree", DamageCall::NoArgument};
-
 const char* UpgradeName(ProjectileType type) {
     switch (type) {
     case ProjectileType::PistolBullet: return "Pistol";
@@ -114,15 +91,18 @@ bool SombreroHectorLanza::TryDoDamage(eng::Collider& collider) {
     args.amount = float(returning ? ReturnDamage : Damage);
     args.fromPlayer = eng::Layers::LayerToName(gameObject().Layer()) == "Team1";
     bool hit = false;
-    for (const DamageEntry& entry : kProjectileList) {
-        if (!DamageDispatch::Apply(target, entry, args)) continue;
+    for (const DamageTarget& row : damage_targets::Projectile) {
+        if (row.then == DamageThen::ChainsawDiscOnly) {
+            if (IsChainSawProjectile) DamageDispatch::Apply(target, row, args);   // not a hit
+            continue;
+        }
+        if (!DamageDispatch::Apply(target, row, args)) continue;
         hit = true;
-        if (entry.then == DamageThen::Blood) {
+        if (row.then == DamageThen::Blood) {
             if (sangre) world().Instantiate(sangre, transform().Position(), transform().Rotation());
             madeBlood = true;
         }
     }
-    if (IsChainSawProjectile) DamageDispatch::Apply(target, kTreeEntry, args);   // not a hit
     if (hit && golpe) golpe->Play();
     return hit;
 }
@@ -180,4 +160,30 @@ void SombreroHectorLanza::TimeStopEnd() {
         rb->useGravity = cachedUseGravity;
     }
     if (animator) animator->speed = 1.f;
+}
+
+void SombreroHectorLanza::Register(eng::TypeRegistry& registry) {
+    using S = SombreroHectorLanza;
+    registry.Add<S>("SombreroHectorLanza")
+        .Field("CanReturn", &S::CanReturn)
+        .Field("IsBullet", &S::IsBullet)
+        .Field("golpe", &S::golpe)
+        .Field("sangre", &S::sangre)
+        .Field("Damage", &S::Damage)
+        .Field("PvpDamage", &S::PvpDamage)
+        .Field("ReturnDamage", &S::ReturnDamage)
+        .Field("PvpReturnDamage", &S::PvpReturnDamage)
+        .Field("returnSpeed", &S::returnSpeed)
+        .Field("UpgradeValue", &S::UpgradeValue)
+        .Field("DamageBonus", &S::DamageBonus)
+        .Field("ProjectileType", &S::ProjectileType)
+        .Field("IsChainSawProjectile", &S::IsChainSawProjectile)
+        .Field("lifeTime", &S::lifeTime)
+        .Field("lifeTimer", &S::lifeTimer)
+        .Field("isPvp", &S::isPvp)
+        .Field("isTimeStopped", &S::isTimeStopped)
+        .Field("returning", &S::returning)
+        .Field("owner", &S::owner)
+        .Method("Init", &S::Init)
+        .Method("StartReturn", &S::StartReturn);
 }

@@ -13,6 +13,7 @@ class AudioSource;
 class Collider;
 class Rigidbody;
 class Transform;
+class TypeRegistry;
 } // namespace eng
 
 // The one damaging projectile of the player, the bots and the bus: pistol and minigun bullets, the
@@ -20,6 +21,8 @@ class Transform;
 // frozen it hurts what lies within 1 m of it, each collider once per flight.
 class SombreroHectorLanza : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // template data
     bool CanReturn = false;
     bool IsBullet = false;
@@ -53,7 +56,7 @@ public:
     void Init(bool IsPvp) { isPvp = IsPvp; }
     void InitReturn(eng::Ref<eng::Transform> ownerTransform, float delay);
     void StartReturn();
-    // List A on one collider; true when a receiver took damage.
+    // The projectile list on one collider; true when a receiver took damage.
     bool TryDoDamage(eng::Collider& collider);
 
 protected:

@@ -7,12 +7,15 @@ namespace eng {
 class MeshRenderer;
 class ParticleSystem;
 class Transform;
+class TypeRegistry;
 } // namespace eng
 
 // The root component of a wheelchair template: where the skin sits, where each equipment model is
 // mounted, the renderers the hit flash needs and the trails of the attack spin.
 class WheelChair final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // template data
     eng::Ref<eng::Transform> CharacterSpawnPos;
     std::vector<eng::Ref<eng::MeshRenderer>> WheelChairMeshRenderers;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/player/rueda1Controlador.h"
 
@@ -22,4 +23,14 @@ void WheelChairSFX::OnUpdate() {
     const float step = std::clamp(fadeSpeed * world().time().deltaTime, 0.f, 1.f);
     auto& volume = WheelChairLoopSFX->volume;
     volume += (targetVolume - volume) * step;
+}
+
+void WheelChairSFX::Register(eng::TypeRegistry& registry) {
+    registry.Add<WheelChairSFX>("WheelChairSFX")
+        .Field("IsRacingLevel", &WheelChairSFX::IsRacingLevel)
+        .Field("IsInMainmenu", &WheelChairSFX::IsInMainmenu)
+        .Field("IsBoss", &WheelChairSFX::IsBoss)
+        .Field("WheelChairLoopSFX", &WheelChairSFX::WheelChairLoopSFX)
+        .Field("fadeSpeed", &WheelChairSFX::fadeSpeed)
+        .Field("targetVolume", &WheelChairSFX::targetVolume);
 }

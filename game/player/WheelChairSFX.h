@@ -3,12 +3,15 @@
 
 namespace eng {
 class AudioSource;
-}
+class TypeRegistry;
+} // namespace eng
 
 // The rolling loop of a wheelchair: fades in while the avatar drives (always in the racing levels),
 // silent in the main menu and left alone on a boss's wheelchair.
 class WheelChairSFX final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     bool IsRacingLevel = false;   // computed at the first frame
     bool IsInMainmenu = false;    // computed at the first frame
     bool IsBoss = false;

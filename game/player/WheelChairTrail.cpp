@@ -1,6 +1,7 @@
 #include "game/player/WheelChairTrail.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/player/rueda1Controlador.h"
 
 void WheelChairTrail::OnStart() {
@@ -8,4 +9,8 @@ void WheelChairTrail::OnStart() {
     auto p = transform().LocalPosition();
     p.z = RacingPosZ;
     transform().SetLocalPosition(p);
+}
+
+void WheelChairTrail::Register(eng::TypeRegistry& registry) {
+    registry.Add<WheelChairTrail>("WheelChairTrail").Field("RacingPosZ", &WheelChairTrail::RacingPosZ);
 }

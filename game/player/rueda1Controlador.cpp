@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/player/ArenaBotCalls.h"
 #include "game/player/PvpTimeStopController.h"
 
 bool rueda1Controlador::DriveInput(eng::World& world) {
@@ -33,9 +35,7 @@ void rueda1Controlador::OnStart() {
 }
 
 bool rueda1Controlador::RiddenByBot() const {
-    for (auto& c : transform().Root().gameObject().Components())
-        if (c->TypeName() == "FakePlayer") return true;
-    return false;
+    return eng::ByName::Find(transform().Root().gameObject(), arena_bot::FakePlayer) != nullptr;
 }
 
 void rueda1Controlador::OnUpdate() {
@@ -44,4 +44,13 @@ void rueda1Controlador::OnUpdate() {
     else if (IsInMainmenu) turning = false;
     else turning = (IsRacingLevel || DriveInput(world()) || RiddenByBot()) && !isTimeStop;
     if (turning) transform().Rotate({rotateSpeed * world().time().deltaTime, 0.f, 0.f}, eng::Space::Self);
+}
+
+void rueda1Controlador::Register(eng::TypeRegistry& registry) {
+    registry.Add<rueda1Controlador>("rueda1Controlador")
+        .Field("rotateSpeed", &rueda1Controlador::rotateSpeed)
+        .Field("IsRacingLevel", &rueda1Controlador::IsRacingLevel)
+        .Field("IsInMainmenu", &rueda1Controlador::IsInMainmenu)
+        .Field("IsBoss", &rueda1Controlador::IsBoss)
+        .Field("isTimeStop", &rueda1Controlador::isTimeStop);
 }

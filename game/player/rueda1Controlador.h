@@ -3,13 +3,16 @@
 #include "engine/core/Event.h"
 
 namespace eng {
+class TypeRegistry;
 class World;
-}
+} // namespace eng
 
 // Spins a wheel about its own sideways axis while its avatar drives; a boss's wheel always spins.
 // Freezes in a time stop cast by anyone but its own rider.
 class rueda1Controlador final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     float rotateSpeed = 360.f;    // degrees/s
     bool IsRacingLevel = false;   // computed at the first frame
     bool IsInMainmenu = false;    // computed at the first frame

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/MediationService.h"
@@ -239,6 +240,12 @@ void AdsApplovinManager::ShowAdsOnStartUp() {
     showAdsOpen = true;
     isAppOpenAdsShowOnStartUp = true;
     ShowAdIfReady();
+}
+
+void AdsApplovinManager::Register(eng::TypeRegistry& registry) {
+    registry.Add<AdsApplovinManager>("AdsApplovinManager")
+        .Method("ShowBanner", &AdsApplovinManager::ShowBanner)
+        .Method("HidenBanner", &AdsApplovinManager::HidenBanner);
 }
 
 } // namespace game

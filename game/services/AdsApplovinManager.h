@@ -8,7 +8,8 @@
 
 namespace eng {
 class MediationService;
-}
+class TypeRegistry;
+} // namespace eng
 
 namespace game {
 
@@ -16,6 +17,8 @@ namespace game {
 // plus a hidden banner and an app-open advert that is loaded once and never shown.
 class AdsApplovinManager final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // from the account settings (/mediation/...)
     std::string maxSdkKey;
     std::string adUnitIdInter, adUnitIdReward, bannerAdUnitID, appOpenId;

@@ -1,6 +1,7 @@
 #include "game/services/AdsManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AnalyticsService.h"
@@ -192,6 +193,13 @@ void AdsManager::LoadRewardedAd() {
             eng::Log::Error("Rewarded ad failed to open full screen content with error : ", e.ToString());
         };
     });
+}
+
+void AdsManager::Register(eng::TypeRegistry& registry) {
+    registry.Add<AdsManager>("AdsManager")
+        .Field("unitSet", &AdsManager::unitSet)
+        .Method("LoadInterstitial", &AdsManager::LoadInterstitial)
+        .Method("LoadRewarded", &AdsManager::LoadRewarded);
 }
 
 } // namespace game

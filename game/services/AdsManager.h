@@ -7,6 +7,10 @@
 #include "game/services/AdAction.h"
 
 namespace eng {
+class TypeRegistry;
+}
+
+namespace eng {
 class AdNetwork;
 class AdNetworkAd;
 }
@@ -18,6 +22,8 @@ namespace game {
 // impressions, and hands closes to the caller from its own frame update.
 class AdsManager final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     std::string unitSet;                       // the entry of the account settings with this instance's unit ids
     // from the account settings (/adNetwork/<unitSet>/interstitial and /rewarded)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/WallClock.h"
@@ -109,6 +110,10 @@ void AnalyticsManager::GetData() {
     TolvoBridge::SetTimeStartGame(float(timeFirstGame));
     TolvoBridge::SetCountShowAdsPopUp(float(countPopUpAds));
     ApplovinBridge::SetTimeShowAds(float(gameTimeShowAd));
+}
+
+void AnalyticsManager::Register(eng::TypeRegistry& registry) {
+    registry.Add<AnalyticsManager>("AnalyticsManager");
 }
 
 } // namespace game

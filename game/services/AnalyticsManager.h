@@ -9,13 +9,16 @@
 
 namespace eng {
 class AnalyticsService;
-}
+class TypeRegistry;
+} // namespace eng
 
 namespace game {
 
 // Analytics events and the four remote values copied into the stored advert settings once per launch.
 class AnalyticsManager final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // The dependency status, once the check has completed (written by the worker thread).
     [[nodiscard]] std::optional<eng::DependencyStatus> dependencyStatus() const;
 

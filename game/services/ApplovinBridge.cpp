@@ -1,5 +1,6 @@
 #include "game/services/ApplovinBridge.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
 #include "game/services/AdsApplovinManager.h"
@@ -52,6 +53,14 @@ bool ApplovinBridge::ShowRewarAdsApplovin(AdAction onCompleted, AdAction onFaile
 
 void ApplovinBridge::LoadRewardAd() {
     if (adsApplovin) adsApplovin->LoadRewardedAd();
+}
+
+void ApplovinBridge::Register(eng::TypeRegistry& registry) {
+    registry.Add<ApplovinBridge>("ApplovinBridge")
+        .Field("adsApplovin", &ApplovinBridge::adsApplovin)
+        .Field("lastTimeShowAd", &ApplovinBridge::lastTimeShowAd)
+        .Method("LoadInterAd", &ApplovinBridge::LoadInterAd)
+        .Method("LoadRewardAd", &ApplovinBridge::LoadRewardAd);
 }
 
 } // namespace game

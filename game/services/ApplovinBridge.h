@@ -2,6 +2,10 @@
 #include "engine/core/Component.h"
 #include "game/services/AdAction.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 namespace game {
 
 class AdsApplovinManager;
@@ -9,6 +13,8 @@ class AdsApplovinManager;
 // The facade of the mediation service: its own switch and interstitial cooldown on top of the manager.
 class ApplovinBridge final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Ref<ApplovinBridge> instance;
 
     // scene data

@@ -1,6 +1,7 @@
 #include "game/services/CheckNetwork.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/Connectivity.h"
 
@@ -34,6 +35,13 @@ void CheckNetwork::ActiveInternet(bool active) {
 void CheckNetwork::OnApplicationPause(bool) {
     if (instance.Get() != this) return;
     ActiveInternet(!IsConnected());
+}
+
+void CheckNetwork::Register(eng::TypeRegistry& registry) {
+    registry.Add<CheckNetwork>("CheckNetwork")
+        .Field("internetPanel", &CheckNetwork::internetPanel)
+        .Method("InternetCheck", &CheckNetwork::InternetCheck)
+        .Method("ActiveInternet", &CheckNetwork::ActiveInternet);
 }
 
 } // namespace game

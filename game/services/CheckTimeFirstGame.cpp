@@ -1,6 +1,7 @@
 #include "game/services/CheckTimeFirstGame.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
 #include "game/services/TolvoBridge.h"
@@ -51,6 +52,12 @@ void CheckTimeFirstGame::OnUpdate() {
         TolvoBridge::SetCanShowAdFistGame(1);
         eng::Log::Info("Ads show");
     }
+}
+
+void CheckTimeFirstGame::Register(eng::TypeRegistry& registry) {
+    registry.Add<CheckTimeFirstGame>("CheckTimeFirstGame")
+        .Field("timeTest", &CheckTimeFirstGame::timeTest)
+        .Field("isFirstTimeGame", &CheckTimeFirstGame::isFirstTimeGame);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/services/GDPRScript.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/ConsentService.h"
@@ -53,6 +54,10 @@ void GDPRScript::OnConsentInfoUpdated(const std::optional<eng::FormError>& error
 eng::Routine GDPRScript::FinishNextFrame() {
     co_await eng::NextFrame{};
     ShowGDPRPopupDone = true;
+}
+
+void GDPRScript::Register(eng::TypeRegistry& registry) {
+    registry.Add<GDPRScript>("GDPRScript").Field("test", &GDPRScript::test).Method("CallGDPR", &GDPRScript::CallGDPR);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/services/GameLoaderStart.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace game {
@@ -38,5 +39,13 @@ eng::Routine GameLoaderStart::LoadYourAsyncScene(std::string sceneName) {
 void GameLoaderStart::LoadSceneMenu() { StartRoutine(LoadYourAsyncScene("Menu")); }
 void GameLoaderStart::LoadSceneLoading() { StartRoutine(LoadYourAsyncScene("Loading")); }
 void GameLoaderStart::LoadScene(std::string sceneName) { StartRoutine(LoadYourAsyncScene(std::move(sceneName))); }
+
+void GameLoaderStart::Register(eng::TypeRegistry& registry) {
+    registry.Add<GameLoaderStart>("GameLoaderStart")
+        .Method("LoadSceneMenu", &GameLoaderStart::LoadSceneMenu)
+        .Method("LoadSceneLoading", &GameLoaderStart::LoadSceneLoading)
+        .Method("LoadScene", &GameLoaderStart::LoadScene)
+        .Method("MenuScene", &GameLoaderStart::MenuScene);
+}
 
 } // namespace game

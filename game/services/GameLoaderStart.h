@@ -4,11 +4,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 namespace game {
 
 // The splash of the first scene: after 4 s of game time the menu loads, whatever the services are doing.
 class GameLoaderStart final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Ref<GameLoaderStart> instance;
 
     eng::Routine LoadYourAsyncScene(std::string sceneName);

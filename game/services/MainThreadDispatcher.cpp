@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 
@@ -106,6 +107,10 @@ void MainThreadDispatcher::OnFixedUpdate() { FixedUpdateQueue().Drain(); }
 
 void MainThreadDispatcher::OnDisable() {
     if (instance.Get() == this) instance.Reset();
+}
+
+void MainThreadDispatcher::Register(eng::TypeRegistry& registry) {
+    registry.Add<MainThreadDispatcher>("MainThreadDispatcher");
 }
 
 } // namespace game

@@ -7,12 +7,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 namespace game {
 
 // Lets any thread hand work to the main thread: three queues, drained at the frame update, the late
 // frame update and the physics step. Lives on a persistent object named "MainThreadExecuter".
 class MainThreadDispatcher final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Ref<MainThreadDispatcher> instance;
 
     static void initDispatcher(bool visible);

@@ -1,6 +1,7 @@
 #include "game/services/PelWebRequests.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WebClient.h"
@@ -89,6 +90,10 @@ void PelWebRequests::OnDestroy() {
         for (eng::WebRequestId id : requests) client->Cancel(id);
     requests.clear();
     if (instance.Get() == this) instance.Reset();
+}
+
+void PelWebRequests::Register(eng::TypeRegistry& registry) {
+    registry.Add<PelWebRequests>("PelWebRequests");
 }
 
 } // namespace game

@@ -7,6 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/platform/WebTypes.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 namespace game {
 
 // The web-request utility: text, picture and video downloads with an error and a success callback each.
@@ -15,6 +19,8 @@ namespace game {
 // pointers, in their callbacks.
 class PelWebRequests final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Ref<PelWebRequests> instance;
 
     using ErrorCallback = std::function<void(const std::string& error)>;

@@ -1,6 +1,7 @@
 #include "game/services/PromotionManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/services/AnalyticsService.h"
@@ -90,6 +91,16 @@ void PromotionManager::OnUpdate() {
         rect->anchoredPosition = {0.f, 0.f};
         rect->sizeDelta = size;
     }
+}
+
+void PromotionManager::Register(eng::TypeRegistry& registry) {
+    registry.Add<PromotionManager>("PromotionManager")
+        .Field("CrossPromotionUrl", &PromotionManager::CrossPromotionUrl)
+        .Field("ImageUrl", &PromotionManager::ImageUrl)
+        .Field("canShow", &PromotionManager::canShow)
+        .Field("size", &PromotionManager::size)
+        .Field("position", &PromotionManager::position)
+        .Method("OnClickPromotion", &PromotionManager::OnClickPromotion);
 }
 
 } // namespace game

@@ -6,6 +6,10 @@
 #include "engine/core/Math.h"
 #include "engine/platform/WebTypes.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 namespace game {
 
 enum class CrossPromotionPosition { TopLeft = 0, BottomLeft = 1, TopRight = 2, BottomRight = 3 };
@@ -15,6 +19,8 @@ enum class CrossPromotionPosition { TopLeft = 0, BottomLeft = 1, TopRight = 2, B
 // it links, so in play it never downloads and never shows.
 class PromotionManager final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     // scene data
     std::string CrossPromotionUrl;
     std::string ImageUrl;

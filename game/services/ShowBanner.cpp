@@ -1,5 +1,6 @@
 #include "game/services/ShowBanner.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/services/PelWebRequests.h"
 
@@ -38,6 +39,13 @@ bool ShowBanner::IsConnected() {
 void ShowBanner::OnDestroy() {
     CheckMask(false);
     if (instance.Get() == this) instance.Reset();
+}
+
+void ShowBanner::Register(eng::TypeRegistry& registry) {
+    registry.Add<ShowBanner>("ShowBanner")
+        .Field("panelBlack", &ShowBanner::panelBlack)
+        .Field("connectionPage", &ShowBanner::connectionPage)
+        .Method("CheckMask", &ShowBanner::CheckMask);
 }
 
 } // namespace game

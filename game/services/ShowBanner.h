@@ -3,11 +3,17 @@
 
 #include "engine/core/Component.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 namespace game {
 
 // The black-panel switch, and a page check through the web-request utility.
 class ShowBanner final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Ref<ShowBanner> instance;
 
     // scene data

@@ -1,6 +1,7 @@
 #include "game/services/TolvoBridge.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/Application.h"
@@ -244,5 +245,33 @@ void TolvoBridge::ShowAdOdeeo() {
 void TolvoBridge::CloseAdOdeeo() { world().GetModule<eng::AudioAdService>().RemoveAd(ICON_PLACEMENT_ID); }
 
 void TolvoBridge::PauseOdeeo(bool pause) { world().GetModule<eng::AudioAdService>().OnApplicationPause(pause); }
+
+void TolvoBridge::Register(eng::TypeRegistry& registry) {
+    registry.Add<TolvoBridge>("TolvoBridge")
+        .Field("url", &TolvoBridge::url)
+        .Field("lastTimeShowAd", &TolvoBridge::lastTimeShowAd)
+        .Field("isHaveGDPR", &TolvoBridge::isHaveGDPR)
+        .Field("adsHigh", &TolvoBridge::adsHigh)
+        .Field("adsMedium", &TolvoBridge::adsMedium)
+        .Field("adsLow", &TolvoBridge::adsLow)
+        .Field("analytics", &TolvoBridge::analytics)
+        .Field("promo", &TolvoBridge::promo)
+        .Field("gdpr", &TolvoBridge::gdpr)
+        .Field("isShowAudioAd", &TolvoBridge::isShowAudioAd)
+        .Method("ShowInterGame", &TolvoBridge::ShowInterGame)
+        .Method("LoadInterAd", &TolvoBridge::LoadInterAd)
+        .Method("LoadRewardAd", &TolvoBridge::LoadRewardAd)
+        .Method("RateGame", &TolvoBridge::RateGame)
+        .Method("ShareGame", &TolvoBridge::ShareGame)
+        .Method("ShowAppOpen", &TolvoBridge::ShowAppOpen)
+        .Method("ShowPromotion", &TolvoBridge::ShowPromotion)
+        .Method("HidePromotion", &TolvoBridge::HidePromotion)
+        .Method("SetCrosspromotionPosition", &TolvoBridge::SetCrosspromotionPosition)
+        .Method("LogEvent", &TolvoBridge::LogEvent)
+        .Method("InitOdee", &TolvoBridge::InitOdee)
+        .Method("ShowAdOdeeo", &TolvoBridge::ShowAdOdeeo)
+        .Method("CloseAdOdeeo", &TolvoBridge::CloseAdOdeeo)
+        .Method("PauseOdeeo", &TolvoBridge::PauseOdeeo);
+}
 
 } // namespace game

@@ -5,6 +5,10 @@
 #include "engine/core/Event.h"
 #include "game/services/AdAction.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 namespace game {
 
 class AdsManager;
@@ -17,6 +21,8 @@ class GDPRScript;
 // analytics events and remote values; the store link. Lives in the first scene and survives every load.
 class TolvoBridge final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Ref<TolvoBridge> instance;
 
     // scene data

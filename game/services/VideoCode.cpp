@@ -1,5 +1,6 @@
 #include "game/services/VideoCode.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,13 @@ void VideoCode::OnUpdate() {
         apply(true, eng::Color::Black());
         if (settingImage) settingImage->color = eng::Color::White();
     }
+}
+
+void VideoCode::Register(eng::TypeRegistry& registry) {
+    registry.Add<VideoCode>("VideoCode")
+        .Field("uiObjects", &VideoCode::uiObjects)
+        .Field("images", &VideoCode::images)
+        .Field("settingImage", &VideoCode::settingImage);
 }
 
 } // namespace game

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/render/MeshGeometry.h"
+#include "support/NamedCase.h"
 
 namespace {
 
 using eng::vec3;
 
-struct ShapeCase {
-    const char* name;
+struct ShapeCase : testsupport::NamedCase {
     vec3 extent;       // full size of the bounding box, m
     bool closed;       // normals point away from the centre everywhere, and the renderer culls back faces
 };

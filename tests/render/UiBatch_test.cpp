@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "support/WorldFixture.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ protected:
     eng::Image* image = nullptr;
 };
 
-struct FillCase {
-    const char* name;
+struct FillCase : testsupport::NamedCase {
     eng::FillMethod method;
     int origin;
     bool clockwise;

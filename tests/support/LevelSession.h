@@ -23,6 +23,7 @@
 #include "game/core/AchievementManager.h"
 #include "game/core/PauseMenu.h"
 #include "support/GameTypesOnce.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 
@@ -32,16 +33,11 @@ public:
         RegisterGameTypesOnce();
         static const bool loaded = eng::Content::Load(WHEELHERO_CONTENT_DIR);
         EXPECT_TRUE(loaded) << "the content loads without problems";
-        std::string pattern = (std::filesystem::temp_directory_path() / "wheelhero-level-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-        folder = pattern;
         eng::Log::SetQuiet(true);   // a level logs a lot; captures still see every line
     }
     ~LevelSession() {
         worldPtr.reset();   // its services may still write into the folder
         eng::Log::SetQuiet(false);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
     LevelSession(const LevelSession&) = delete;
     LevelSession& operator=(const LevelSession&) = delete;
@@ -86,7 +82,8 @@ public:
         return data ? data->currentProgress : -1;
     }
 
-    std::filesystem::path folder;
+    eng::test::TempFolder data;
+    const std::filesystem::path& folder = data.path;
 
 private:
     void Start(uint64_t seed) {

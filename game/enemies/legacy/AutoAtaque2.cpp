@@ -1,6 +1,8 @@
 #include "game/enemies/legacy/AutoAtaque2.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -54,4 +56,17 @@ void AutoAtaque2::Patrol() {
 
 void AutoAtaque2::Go(eng::vec3 target) const {
     if (auto* a = agent.Get()) a->SetDestination(target);
+}
+
+void AutoAtaque2::Register(eng::TypeRegistry& registry) {
+    registry.Add<AutoAtaque2>("AutoAtaque2")
+        .Field("player", &AutoAtaque2::player)
+        .Field("whatIsGround", &AutoAtaque2::whatIsGround)
+        .Field("whatIsPlayer", &AutoAtaque2::whatIsPlayer)
+        .Field("sightRange", &AutoAtaque2::sightRange)
+        .Field("attackRange", &AutoAtaque2::attackRange)
+        .Field("walkPointRange", &AutoAtaque2::walkPointRange)
+        .Field("timeBetweenAttacks", &AutoAtaque2::timeBetweenAttacks)
+        .Field("health", &AutoAtaque2::health)
+        .Method("ResetAttack", &AutoAtaque2::ResetAttack);
 }

@@ -4,11 +4,14 @@
 
 namespace eng {
 class NavMeshAgent;
-}
+class TypeRegistry;
+} // namespace eng
 
 // A patrolling car that closes in on the player and idles beside him; only a missile ends it.
 class AutoAtaque2 final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Ref<eng::Transform> player;
     int whatIsGround = 0, whatIsPlayer = 0;   // layer bit sets
     float sightRange = 0.f, attackRange = 0.f, walkPointRange = 0.f;   // m

@@ -1,5 +1,7 @@
 #include "game/enemies/legacy/Enemy.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -18,4 +20,8 @@ void Enemy::Animate() {
     if (!s && l && !t) PlayState("New State");
     if (s && !a && !l) PlayState("Muerte");
     if (s && l && t) PlayState("pedoAnimacion");
+}
+
+void Enemy::Register(eng::TypeRegistry& registry) {
+    LegacyGrunt::Shared(registry.Add<Enemy>("Enemy"));
 }

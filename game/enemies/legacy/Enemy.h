@@ -1,9 +1,15 @@
 #pragma once
 #include "game/enemies/legacy/LegacyGrunt.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 // The oldest grunt: it does not hurt; reaching the player restarts the first level.
 class Enemy final : public LegacyGrunt {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     Enemy() { health = 100.f; }
 
     void TakeDamageByHit(int damage) { LoseHealthByHit(float(damage)); }

@@ -1,6 +1,8 @@
 #include "game/enemies/legacy/EnemyAttack.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshWorld.h"
@@ -38,4 +40,11 @@ void EnemyAttack::Animate() {
     if (!s && !a && calm && !walkPointSet) PlayState("New State");
     if (!l) PlayState("Muerte");
     if (s && l && t) PlayState("pedoAnimacion");
+}
+
+void EnemyAttack::Register(eng::TypeRegistry& registry) {
+    LegacyKickGrunt::Shared(registry.Add<EnemyAttack>("EnemyAttack"))
+        .Field("plata", &EnemyAttack::plata)
+        .Field("WalkPointRayCastDistance", &EnemyAttack::WalkPointRayCastDistance)
+        .Field("startWalkPoint", &EnemyAttack::startWalkPoint);
 }

@@ -1,6 +1,8 @@
 #include "game/enemies/legacy/EnemyChainsaw.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/enemies/legacy/InstanciadorNafta.h"
 
@@ -27,4 +29,11 @@ void EnemyChainsaw::DestroyByChain() {
     Spawn(bloodEffect);
     SpawnHalves();
     world().Destroy(Object());
+}
+
+void EnemyChainsaw::Register(eng::TypeRegistry& registry) {
+    LegacyKickGrunt::Shared(registry.Add<EnemyChainsaw>("EnemyChainsaw"))
+        .Field("muerteMotocierraSonido", &EnemyChainsaw::muerteMotocierraSonido)
+        .Method("TakeDamageByHat", &EnemyChainsaw::TakeDamageByHat)
+        .Method("DestroyByChain", &EnemyChainsaw::DestroyByChain);
 }

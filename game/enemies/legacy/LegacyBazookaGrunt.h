@@ -4,6 +4,12 @@
 // An older grunt that fires its projectile template at the player; the template decides whom it hurts.
 class LegacyBazookaGrunt : public LegacyGrunt {
 public:
+    // What a bazooka soldier registers besides the shared fields.
+    template <class T> static eng::TypeBuilder<T> Shared(eng::TypeBuilder<T> b) {
+        LegacyGrunt::Shared(b).Field("projectile", &T::projectile).Field("disparo", &T::disparo);
+        return b;
+    }
+
     eng::Prefab projectile;
     eng::Ref<eng::AudioSource> disparo;   // shot sound
 

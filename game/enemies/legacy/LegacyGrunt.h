@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace eng {
 class Animator;
@@ -16,6 +17,39 @@ class NavMeshAgent;
 // that never stack. The variants change the attack, the deaths, the patrol and the animation names.
 class LegacyGrunt : public eng::Component {
 public:
+    // The scene fields and the operations every older soldier registers, under these names.
+    template <class T> static eng::TypeBuilder<T> Shared(eng::TypeBuilder<T> b) {
+        b.Field("player", &T::player)
+        .Field("whatIsGround", &T::whatIsGround)
+        .Field("whatIsPlayer", &T::whatIsPlayer)
+        .Field("health", &T::health)
+        .Field("sightRange", &T::sightRange)
+        .Field("attackRange", &T::attackRange)
+        .Field("walkPointRange", &T::walkPointRange)
+        .Field("timeBetweenAttacks", &T::timeBetweenAttacks)
+        .Field("brazoIzquierdo", &T::brazoIzquierdo)
+        .Field("piernaDerecha", &T::piernaDerecha)
+        .Field("torso", &T::torso)
+        .Field("hueso1", &T::hueso1)
+        .Field("hueso2", &T::hueso2)
+        .Field("ojo", &T::ojo)
+        .Field("explosionEffect", &T::explosionEffect)
+        .Field("bloodEffect", &T::bloodEffect)
+        .Field("walkPoint", &T::walkPoint)
+        .Field("walkPointSet", &T::walkPointSet)
+        .Field("alreadyAttacked", &T::alreadyAttacked)
+        .Field("pateando", &T::pateando)
+        .Field("stuneado", &T::stuneado)
+        .Method("TakeDamage", &T::TakeDamage)
+        .Method("TakeDamageByHit", &T::TakeDamageByHit)
+        .Method("StunByPedo", &T::StunByPedo)
+        .Method("changeTime", &T::changeTime)
+        .Method("ResetAttack", &T::ResetAttack)
+        .Method("DestroyEnemy", &T::DestroyEnemy)
+        .Method("DestroyEnemyByHit", &T::DestroyEnemyByHit);
+        return b;
+    }
+
     // scene data
     eng::Ref<eng::Transform> player;
     int whatIsGround = 0;              // layer bit set of the walkable ground

@@ -12,24 +12,17 @@ constexpr float kStrayLifetime = 5.f;   // s
 } // namespace
 
 void LegacyHeroMissile::OnStart() {
-    movement.Reset();
-    if (auto* hero = obj2.Get()) movement = HeroOn(*hero);
-}
-
-eng::Ref<LegacyMovement> LegacyHeroMissile::HeroOn(eng::GameObject& o) const {
-    for (auto& c : o.Components())
-        if (c->TypeName() == HeroType()) return eng::Ref<eng::Component>(c.get()).As<LegacyMovement>();
-    return {};
+    movement = obj2 ? FindLegacyHero(*obj2, Hero()) : eng::Ref<LegacyMovement>{};
 }
 
 void LegacyHeroMissile::OnTriggerEnter(eng::Collider& other) {
     auto& o = other.gameObject();
     if (o.CompareTag("Player")) {
         // A soldier fires it from a template, which cannot name the hero: it hurts the hero it strikes.
-        if (!movement) movement = HeroOn(o);
+        if (!movement) movement = FindLegacyHero(o, Hero());
         Explode();
         if (auto* hero = movement.Get()) hero->health -= kDamage;
-        else eng::Log::Warning(TypeName(), " on ", gameObject().Path(), ": no ", HeroType(), " on obj2, hit without damage");
+        else eng::Log::Warning(TypeName(), " on ", gameObject().Path(), ": no ", LegacyHeroName(Hero()), " on obj2, hit without damage");
     } else if (o.CompareTag("Untagged") || (HatStopsIt() && o.CompareTag("SOMBRERO"))) {
         Explode();
     } else {

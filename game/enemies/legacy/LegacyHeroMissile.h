@@ -1,8 +1,8 @@
 #pragma once
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/player/legacy/LegacyHero.h"
 
 namespace eng {
 class AudioSource;
@@ -12,6 +12,12 @@ class LegacyMovement;
 // An enemy missile that takes 50 straight off an older chapter hero's health when it hits him.
 class LegacyHeroMissile : public eng::Component {
 public:
+    // The fields every such missile registers.
+    template <class T> static eng::TypeBuilder<T> Shared(eng::TypeBuilder<T> b) {
+        b.Field("obj2", &T::obj2).Field("explosionEffect", &T::explosionEffect).Field("explosion", &T::explosion);
+        return b;
+    }
+
     eng::ObjectRef obj2;                      // the hero's object
     eng::Prefab explosionEffect;
     eng::Ref<eng::AudioSource> explosion;
@@ -20,11 +26,10 @@ public:
 protected:
     void OnStart() override;
     void OnTriggerEnter(eng::Collider& other) override;
-    // The registered name of the chapter controller the missile hurts.
-    [[nodiscard]] virtual const char* HeroType() const = 0;
+    // The chapter controller the missile hurts.
+    [[nodiscard]] virtual LegacyHero Hero() const = 0;
     [[nodiscard]] virtual bool HatStopsIt() const { return true; }
 
 private:
     void Explode();
-    [[nodiscard]] eng::Ref<LegacyMovement> HeroOn(eng::GameObject& o) const;
 };

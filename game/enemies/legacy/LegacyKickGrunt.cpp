@@ -9,19 +9,13 @@ constexpr float kKickDamage = 10.f;
 
 void LegacyKickGrunt::OnCreate() {
     LegacyGrunt::OnCreate();
-    movement.Reset();
-    if (auto* hero = obj.Get())
-        for (auto& c : hero->Components())
-            if (c->TypeName() == HeroType()) {
-                movement = eng::Ref<eng::Component>(c.get()).As<LegacyMovement>();
-                break;
-            }
+    movement = obj ? FindLegacyHero(*obj, Hero()) : eng::Ref<LegacyMovement>{};
 }
 
 void LegacyKickGrunt::Strike() {
     pateando = true;
     PlayState(KickState());
     if (auto* hero = movement.Get()) hero->health -= kKickDamage;
-    else eng::Log::Warning(TypeName(), " on ", gameObject().Path(), ": no ", HeroType(), " on obj, kick without damage");
+    else eng::Log::Warning(TypeName(), " on ", gameObject().Path(), ": no ", LegacyHeroName(Hero()), " on obj, kick without damage");
     Play(someSound);
 }

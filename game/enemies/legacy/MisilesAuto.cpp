@@ -5,31 +5,17 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/bosses/BossCalls.h"
 
 namespace {
 constexpr float kDamage = 20.f;
 constexpr float kStrayLifetime = 5.f;   // s
-
-// Subtracts from a registered number field; false when the component has no such field.
-bool SubtractField(eng::Component& c, const char* field, float amount) {
-    const auto* type = eng::TypeRegistry::Global().Find(c.TypeName());
-    const auto* info = type ? type->FindField(field) : nullptr;
-    if (!info) return false;
-    const auto value = info->write(c, {});
-    if (!value.is_number()) return false;
-    eng::FieldReadContext ctx;
-    return info->read(c, eng::Json(value.get<float>() - amount), ctx);
-}
 } // namespace
 
 void MisilesAuto::OnStart() {
     autoAtaque.Reset();
     if (auto* car = obj.Get())
-        for (auto& c : car->Components())
-            if (c->TypeName() == "AutoAtaque") {
-                autoAtaque = eng::Ref<eng::Component>(c.get());
-                break;
-            }
+        if (eng::Component* c = eng::ByName::Find(*car, bosses::AutoAtaque)) autoAtaque = c->Self<eng::Component>();
 }
 
 void MisilesAuto::OnTriggerEnter(eng::Collider& other) {
@@ -42,6 +28,14 @@ void MisilesAuto::OnTriggerEnter(eng::Collider& other) {
     world().Destroy(Object());
     // No health event: the older car reads its field every frame.
     auto* car = autoAtaque.Get();
-    if (!car || !SubtractField(*car, "health", kDamage))
+    const std::optional<float> health = car ? eng::ByName::Get(*car, bosses::health) : std::nullopt;
+    if (!health || !eng::ByName::Set(*car, bosses::health, *health - kDamage))
         eng::Log::Warning("MisilesAuto on ", gameObject().Path(), ": no AutoAtaque with a health field on obj, hit without damage");
+}
+
+void MisilesAuto::Register(eng::TypeRegistry& registry) {
+    registry.Add<MisilesAuto>("MisilesAuto")
+        .Field("obj", &MisilesAuto::obj)
+        .Field("explosionEffect", &MisilesAuto::explosionEffect)
+        .Field("explosion", &MisilesAuto::explosion);
 }

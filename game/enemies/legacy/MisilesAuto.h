@@ -4,12 +4,15 @@
 
 namespace eng {
 class AudioSource;
-}
+class TypeRegistry;
+} // namespace eng
 
 // The player's missile against the attacking car: 20 off the car's health on a "Shootable" collider.
 // The car lives with the bosses; it is reached by its registered name and its "health" field.
 class MisilesAuto final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::ObjectRef obj;                       // the car's object
     eng::Prefab explosionEffect;
     eng::Ref<eng::AudioSource> explosion;

@@ -1,8 +1,15 @@
 #pragma once
 #include "game/enemies/legacy/LegacyHeroMissile.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 // The bazooka missile of the chainsaw chapter.
 class MisilesEnemigosMotocierra final : public LegacyHeroMissile {
+public:
+    static void Register(eng::TypeRegistry& registry);
+
 protected:
-    [[nodiscard]] const char* HeroType() const override { return "MovementMotocierra"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::MovementMotocierra; }
 };

@@ -1,10 +1,15 @@
 #pragma once
 #include "game/enemies/legacy/LegacyKickGrunt.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 // The police grunt of the base chapter.
 class PoliScript final : public LegacyKickGrunt {
 public:
+    static void Register(eng::TypeRegistry& registry);
 
 protected:
-    [[nodiscard]] const char* HeroType() const override { return "Movement"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::Movement; }
 };

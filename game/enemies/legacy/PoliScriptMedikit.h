@@ -1,12 +1,18 @@
 #pragma once
 #include "game/enemies/legacy/LegacyKickGrunt.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 // The police grunt of the base chapter that leaves a medkit when it dies.
 class PoliScriptMedikit final : public LegacyKickGrunt {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Prefab Medikit;
 
 protected:
-    [[nodiscard]] const char* HeroType() const override { return "Movement"; }
+    [[nodiscard]] LegacyHero Hero() const override { return LegacyHero::Movement; }
     void DropOnDeath() override { Spawn(Medikit); }
 };

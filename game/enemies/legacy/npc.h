@@ -1,12 +1,18 @@
 #pragma once
 #include "game/enemies/legacy/LegacyGrunt.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 class PlayerController;
 
 // The one older grunt that kicks the newer player, through his controller with a hit direction.
 // Scene files set the shared fields under this class's own names (Player, Health, SightRange, ...).
 class npc final : public LegacyGrunt {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     bool CanDropitem = false;
     eng::Prefab DropItem;
     eng::Ref<eng::AudioSource> PunchAS;

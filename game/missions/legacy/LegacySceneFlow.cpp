@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/missions/ChangeSceneManager.h"
-#include "game/player/legacy/LegacyCalls.h"
+#include "game/player/legacy/LegacyDisplay.h"
 
 bool LegacySceneFlow::IsPlayer(const eng::Collider& other) { return other.CompareTag("Player"); }
 
@@ -41,7 +41,7 @@ void LegacySceneFlow::Play(const eng::Ref<eng::AudioSource>& sound) {
 }
 
 eng::Routine LegacySceneFlow::ShowFor(eng::Ref<eng::Text> text, float seconds) {
-    LegacyCalls::Show(text, true);
+    LegacyDisplay::Show(text, true);
     co_await eng::Seconds{seconds};
-    LegacyCalls::Show(text, false);
+    LegacyDisplay::Show(text, false);
 }

@@ -4,7 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/missions/legacy/LegacySceneFlow.h"
-#include "game/player/legacy/LegacyCalls.h"
+#include "game/player/legacy/LegacyDisplay.h"
 #include "game/player/legacy/Movement.h"
 
 void PueraController::Register(eng::TypeRegistry& registry) {
@@ -24,9 +24,9 @@ void PueraController::OnTriggerEnter(eng::Collider& other) {
     if (!LegacySceneFlow::IsPlayer(other)) return;
     auto* hero = movement.Get();
     if (hero && hero->llave) LegacySceneFlow::Load(*this, LevelIndex, warned);
-    else LegacyCalls::Show(text, true);
+    else LegacyDisplay::Show(text, true);
 }
 
 void PueraController::OnTriggerExit(eng::Collider& other) {
-    if (LegacySceneFlow::IsPlayer(other)) LegacyCalls::Show(text, false);
+    if (LegacySceneFlow::IsPlayer(other)) LegacyDisplay::Show(text, false);
 }

@@ -2,10 +2,11 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/missions/LevelCalls.h"
 #include "game/missions/props/MissionCounter.h"
 
 namespace {
-constexpr MissionCounter kWallCounter{"Level14Controller", "DestroyWall"};
+constexpr MissionCounter kWallCounter{level_calls::Level14Controller, level_calls::DestroyWall};
 } // namespace
 
 void BreakableWall::Register(eng::TypeRegistry& registry) {

@@ -4,10 +4,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "game/missions/LevelCalls.h"
 #include "game/missions/props/MissionCounter.h"
 
 namespace {
-constexpr MissionCounter kPillarCounter{"Level12Controller", "UpdateBrokenPillarNumber"};
+constexpr MissionCounter kPillarCounter{level_calls::Level12Controller, level_calls::UpdateBrokenPillarNumber};
 constexpr const char* kHatTag = "SOMBRERO";
 } // namespace
 

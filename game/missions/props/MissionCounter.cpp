@@ -2,15 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/player/ByName.h"
 
 bool MissionCounter::Count(const eng::ObjectRef& object) const {
     eng::GameObject* o = object.Get();
     if (!o) return false;
-    eng::Component* mission = ByName::Find(*o, controller);
+    eng::Component* mission = eng::ByName::Find(*o, controller);
     if (!mission) {
-        eng::Log::Error(o->Path(), " holds no ", controller, "; nothing counted");
+        eng::Log::Error(o->Path(), " holds no ", controller.name, "; nothing counted");
         return false;
     }
-    return ByName::Call(*mission, operation);
+    return eng::ByName::Call(*mission, operation);
 }

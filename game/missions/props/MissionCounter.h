@@ -1,14 +1,13 @@
 #pragma once
-#include <string_view>
-
+#include "engine/core/ByName.h"
 #include "engine/core/Handle.h"
 
 // A mission controller that a level prop reports to, named by its registered type and the operation
-// that counts one more (the wall, tree and pillar missions). The controller is scene data; a prop
-// whose controller is not set counts nothing.
+// that counts one more (the wall, tree and pillar missions; declared in game/missions/LevelCalls.h).
+// The controller is scene data; a prop whose controller is not set counts nothing.
 struct MissionCounter {
-    std::string_view controller;
-    std::string_view operation;
+    eng::TypeName controller;
+    eng::MethodName<> operation;
 
     // One more on the controller's count; false, with a log line, when the object holds no such controller.
     bool Count(const eng::ObjectRef& object) const;

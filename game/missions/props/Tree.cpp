@@ -5,10 +5,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/missions/LevelCalls.h"
 #include "game/missions/props/MissionCounter.h"
 
 namespace {
-constexpr MissionCounter kTreeCounter{"Level17Controller", "UpdateCutTreeNumber"};
+constexpr MissionCounter kTreeCounter{level_calls::Level17Controller, level_calls::UpdateCutTreeNumber};
 } // namespace
 
 void Tree::Register(eng::TypeRegistry& registry) {

@@ -1,6 +1,7 @@
 #include "game/player/legacy/AnimGiroControl.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/core/PauseMenu.h"
@@ -43,4 +44,16 @@ void AnimGiroControl::Spin() {
 
 void AnimGiroControl::Play(const char* state) {
     if (anim) anim->Play(state);
+}
+
+void AnimGiroControl::Register(eng::TypeRegistry& registry) {
+    registry.Add<AnimGiroControl>("AnimGiroControl")
+        .Field("time", &AnimGiroControl::time)
+        .Field("timer", &AnimGiroControl::timer)
+        .Field("time2", &AnimGiroControl::time2)
+        .Field("timer2", &AnimGiroControl::timer2)
+        .Field("girarActivable", &AnimGiroControl::girarActivable)
+        .Field("girando", &AnimGiroControl::girando)
+        .Field("anim", &AnimGiroControl::anim)
+        .Method("UIA", &AnimGiroControl::UIA);
 }

@@ -3,11 +3,14 @@
 
 namespace eng {
 class Animator;
-}
+class TypeRegistry;
+} // namespace eng
 
 // On the hero's model of the older chapters: right mouse spins, F plays the chainsaw swing.
 class AnimGiroControl final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     float time = 2.f, timer = 2.f;     // s, spin cooldown and countdown
     float time2 = 2.f, timer2 = 2.f;   // s, chainsaw swing cooldown and countdown
     bool girarActivable = false;

@@ -1,5 +1,6 @@
 #include "game/player/legacy/BarraCarga.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Slider.h"
 
 eng::Ref<BarraCarga> BarraCarga::instance;
@@ -20,4 +21,11 @@ void BarraCarga::useBarra(int poder) {
         if (barra) barra->SetValue(float(currentBarra));
     }
     currentBarra = maxBarra;
+}
+
+void BarraCarga::Register(eng::TypeRegistry& registry) {
+    registry.Add<BarraCarga>("BarraCarga")
+        .Field("barra", &BarraCarga::barra)
+        .Field("currentBarra", &BarraCarga::currentBarra)
+        .Method("useBarra", &BarraCarga::useBarra);
 }

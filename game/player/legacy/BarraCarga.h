@@ -3,11 +3,14 @@
 
 namespace eng {
 class Slider;
-}
+class TypeRegistry;
+} // namespace eng
 
 // A charge bar: each use shows what is left of a full bar, and the next use starts full again.
 class BarraCarga final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     static eng::Ref<BarraCarga> instance;   // the last one created
 
     eng::Ref<eng::Slider> barra;

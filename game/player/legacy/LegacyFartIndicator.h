@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "game/player/legacy/LegacyCalls.h"
+#include "game/player/legacy/LegacyDisplay.h"
 
 // The red mark over the fart button of an older chapter: shown while the fart recharges.
 template <class Controller>
@@ -17,7 +17,7 @@ protected:
         if (!controller) eng::Log::Warning(TypeName(), " on ", gameObject().Path(), ": obj carries no controller");
     }
     void OnUpdate() override {
-        if (controller) LegacyCalls::Show(rojo, !controller->pedoAct);
+        if (controller) LegacyDisplay::Show(rojo, !controller->pedoAct);
     }
 
     eng::Ref<Controller> controller;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/core/PauseMenu.h"
 
@@ -9,6 +10,17 @@
 template <class Controller>
 class LegacyHatButton : public eng::Component {
 public:
+    // The fields and the button both chapters' buttons register.
+    template <class T> static eng::TypeBuilder<T> Shared(eng::TypeBuilder<T> b) {
+        b.Field("obj", &T::obj)
+            .Field("hector", &T::hector)
+            .Field("ThrowHatCD", &T::ThrowHatCD)
+            .Field("throwHatTimer", &T::throwHatTimer)
+            .Field("disparado", &T::disparado)
+            .Method("ThrowHat", &T::ThrowHat);
+        return b;
+    }
+
     eng::ObjectRef obj;                 // the hero's object
     eng::Ref<Controller> hector;        // fetched on start
     float ThrowHatCD = 10.f;            // s

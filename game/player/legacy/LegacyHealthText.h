@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/player/legacy/LegacyCalls.h"
+#include "game/player/legacy/LegacyDisplay.h"
 
 // The health text of an older chapter; it also owns the hero's regeneration: one point every 2 s of
 // game time while health is below 100, never past it, and never lowering a value above it.
@@ -24,7 +24,7 @@ protected:
         StartRoutine(Regenerate(this));
     }
     void OnUpdate() override {
-        if (controller && vidaCartel) vidaCartel->text = "Health: " + LegacyCalls::Number(controller->health);
+        if (controller && vidaCartel) vidaCartel->text = "Health: " + LegacyDisplay::Number(controller->health);
     }
     static eng::Routine Regenerate(LegacyHealthText* self) {
         for (;;) {

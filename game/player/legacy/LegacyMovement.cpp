@@ -1,7 +1,5 @@
 #include "game/player/legacy/LegacyMovement.h"
 
-#include <array>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,45 +8,18 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/PauseMenu.h"
+#include "game/player/DamageTargets.h"
 
 namespace {
 constexpr float kMeleeRadius = 7.f;       // m
 constexpr float kExplosionRadius = 14.f;  // m
 constexpr float kSpinWindow = 0.5f;       // s
 
-// Each chapter uses the first rows of these lists; the later chapters added their enemies at the end.
-constexpr std::array<LegacyTargetRow, 18> kMeleeRows{{
-    {"Enemy", "TakeDamageByHit"}, {"EnemyAttack", "TakeDamageByHit"}, {"npc", "TakeDamageByHit"},
-    {"BossScript", "TakeDamageByHit"}, {"bazookaEnemy", "TakeDamageByHit"}, {"PoliScript", "TakeDamageByHit"},
-    {"PoliScriptMedikit", "TakeDamageByHit"}, {"HatBoss", "TakeDamageByHit"}, {"PoliScriptSombrero", "TakeDamageByHit"},
-    {"BazookaEnemySombrero", "TakeDamageByHit"}, {"PoliMedikitSombrero", "TakeDamageByHit"}, {"SniperFinger", "TakeDamage"},
-    {"MotocierraBoss", "TakeDamage"}, {"PoliScriptMoto", "TakeDamage"}, {"EnemyChainsaw", "TakeDamageByHit"},
-    {"BazookaEnemyMotocierra", "TakeDamageByHit"}, {"SuSController", "TakeDamageByHit"},
-    {"SusControllerFaseDos", "TakeDamageByHit"},
-}};
-
-constexpr auto kStun = LegacyRowArg::None;
-constexpr auto kStun1 = LegacyRowArg::OneSecond;
-constexpr std::array<LegacyTargetRow, 16> kFartRows{{
-    {"Enemy", "StunByPedo", kStun}, {"EnemyAttack", "changeTime", kStun}, {"npc", "StunByPedo", kStun1},
-    {"bazookaEnemy", "StunByPedo", kStun}, {"PoliScript", "StunByPedo", kStun}, {"PoliScriptMedikit", "StunByPedo", kStun},
-    {"HatBoss", "StunByPedo", kStun1}, {"PoliScriptSombrero", "StunByPedo", kStun},
-    {"BazookaEnemySombrero", "StunByPedo", kStun}, {"PoliMedikitSombrero", "StunByPedo", kStun},
-    {"MotocierraBoss", "StunByPedo", kStun1}, {"PoliScriptMoto", "StunByPedo", kStun},
-    {"EnemyChainsaw", "changeTime", kStun}, {"BazookaEnemyMotocierra", "StunByPedo", kStun},
-    {"SuSController", "StunByPedo", kStun1}, {"SusControllerFaseDos", "StunByPedo", kStun1},
-}};
-
-constexpr auto kDestroy = LegacyRowArg::None;
-constexpr std::array<LegacyTargetRow, 21> kExplosionRows{{
-    {"Enemy", "TakeDamage"}, {"EnemyAttack", "TakeDamage"}, {"ExplosionAuto", "DestruirAuto", kDestroy},
-    {"npc", "TakeDamage"}, {"BossScript", "TakeDamage"}, {"bazookaEnemy", "TakeDamage"},
-    {"PanchoCarroController", "DestruirCarro", kDestroy}, {"PoliScript", "TakeDamage"}, {"PoliScriptMedikit", "TakeDamage"},
-    {"HatBoss", "TakeDamage"}, {"PoliScriptSombrero", "TakeDamage"}, {"BazookaEnemySombrero", "TakeDamage"},
-    {"PoliMedikitSombrero", "TakeDamage"}, {"SniperFinger", "TakeDamage"}, {"ControladorBarril", "DestruirTorre", kDestroy},
-    {"MotocierraBoss", "TakeDamage"}, {"PoliScriptMoto", "TakeDamage"}, {"EnemyChainsaw", "TakeDamage"},
-    {"BazookaEnemyMotocierra", "TakeDamage"}, {"SuSController", "TakeDamage"}, {"SusControllerFaseDos", "TakeDamage"},
-}};
+DamageArgs Amount(int amount) {
+    DamageArgs args;
+    args.amount = float(amount);
+    return args;
+}
 
 void CountDown(float& timer, float dt) {
     if (timer >= 0.f) timer -= dt;
@@ -117,8 +88,8 @@ void LegacyMovement::Jump() {
 void LegacyMovement::Skill1() {
     if (skill1Timer >= 0.f || PauseMenu::gameIsPaused) return;
     skill1Timer = Skill1CD;
-    LegacyCalls::HitAround(world(), transform().Position(), kMeleeRadius,
-                           std::span(kMeleeRows).first(MeleeRowCount()), UIADamage, golpe);
+    DamageDispatch::HitAround(world(), transform().Position(), kMeleeRadius,
+                              damage_targets::OlderMelee.first(MeleeRowCount()), Amount(UIADamage), golpe);
     // Presses do not extend the window: each one lowers the flag 0.5 s after itself.
     StartRoutine([](LegacyMovement* self) -> eng::Routine {
         self->girando = true;
@@ -131,7 +102,7 @@ void LegacyMovement::Skill1() {
 void LegacyMovement::Skill2() {
     if (skill2Timer >= 0.f || PauseMenu::gameIsPaused) return;
     if (fartEffect) world().Instantiate(fartEffect, transform().Position(), transform().Rotation());
-    LegacyCalls::HitAround(world(), transform().Position(), FartStunRange, std::span(kFartRows).first(FartRowCount()), {});
+    DamageDispatch::HitAround(world(), transform().Position(), FartStunRange, damage_targets::OlderFart.first(FartRowCount()), {});
     PlaySound(pedo);
     skill2Timer = Skill2CD;
 }
@@ -140,8 +111,8 @@ void LegacyMovement::Skill3() {
     if (skill3Timer >= 0.f || PauseMenu::gameIsPaused) return;
     if (explosionEffect) world().Instantiate(explosionEffect, transform().Position(), transform().Rotation());
     PlaySound(someSound);
-    LegacyCalls::HitAround(world(), transform().Position(), kExplosionRadius,
-                           std::span(kExplosionRows).first(ExplosionRowCount()), ExplosionDamage);
+    DamageDispatch::HitAround(world(), transform().Position(), kExplosionRadius,
+                              damage_targets::OlderExplosion.first(ExplosionRowCount()), Amount(ExplosionDamage));
     skill3Timer = Skill3CD;
 }
 

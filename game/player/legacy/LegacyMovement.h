@@ -4,7 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
-#include "game/player/legacy/LegacyCalls.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/player/legacy/LegacyDisplay.h"
 
 namespace eng {
 class AudioSource;
@@ -18,6 +19,45 @@ struct Collision;
 // collected items are plain fields that the older enemies, pickups and HUD read and write.
 class LegacyMovement : public eng::Component {
 public:
+    // The scene fields and buttons every chapter controller registers.
+    template <class T> static eng::TypeBuilder<T> Shared(eng::TypeBuilder<T> b) {
+        b.Field("movementSpeed", &T::movementSpeed)
+            .Field("rotationSpeed", &T::rotationSpeed)
+            .Field("frontCheckDistance", &T::frontCheckDistance)
+            .Field("jump", &T::jump)
+            .Field("jumpForce", &T::jumpForce)
+            .Field("isGrounded", &T::isGrounded)
+            .Field("horizontal", &T::horizontal)
+            .Field("vertical", &T::vertical)
+            .Field("JumpCD", &T::JumpCD)
+            .Field("Skill1CD", &T::Skill1CD)
+            .Field("Skill2CD", &T::Skill2CD)
+            .Field("Skill3CD", &T::Skill3CD)
+            .Field("jumpTimer", &T::jumpTimer)
+            .Field("skill1Timer", &T::skill1Timer)
+            .Field("skill2Timer", &T::skill2Timer)
+            .Field("skill3Timer", &T::skill3Timer)
+            .Field("UIADamage", &T::UIADamage)
+            .Field("ExplosionDamage", &T::ExplosionDamage)
+            .Field("FartStunRange", &T::FartStunRange)
+            .Field("pedoAct", &T::pedoAct)
+            .Field("girando", &T::girando)
+            .Field("health", &T::health)
+            .Field("plata", &T::plata)
+            .Field("llave", &T::llave)
+            .Field("cienPesos", &T::cienPesos)
+            .Field("explosionEffect", &T::explosionEffect)
+            .Field("fartEffect", &T::fartEffect)
+            .Field("someSound", &T::someSound)
+            .Field("pedo", &T::pedo)
+            .Field("golpe", &T::golpe)
+            .Method("Skill1", &T::Skill1)
+            .Method("Skill2", &T::Skill2)
+            .Method("Skill3", &T::Skill3)
+            .Method("Jump", &T::Jump);
+        return b;
+    }
+
     // steering
     float movementSpeed = 5.f;        // m/s along the facing at full axis
     float rotationSpeed = 200.f;      // deg/s of yaw at full axis

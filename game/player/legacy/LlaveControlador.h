@@ -4,11 +4,14 @@
 
 namespace eng {
 class AudioSource;
-}
+class TypeRegistry;
+} // namespace eng
 
 // The key of the base chapter; the older door reads `llave`.
 class LlaveControlador final : public LegacyPickup<Movement> {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Ref<eng::AudioSource> llaveRuido;
 
 private:

@@ -1,9 +1,10 @@
 #include "game/player/legacy/MensajeResorte.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/player/legacy/LegacyCalls.h"
+#include "game/player/legacy/LegacyDisplay.h"
 #include "game/player/legacy/Movement.h"
 
 void MensajeResorte::OnStart() {
@@ -18,8 +19,14 @@ void MensajeResorte::OnUpdate() {
 }
 
 eng::Routine MensajeResorte::ShowMessage(MensajeResorte* self) {
-    LegacyCalls::Show(self->msg, true);
+    LegacyDisplay::Show(self->msg, true);
     co_await eng::Seconds{kShowTime};
-    LegacyCalls::Show(self->msg, false);
+    LegacyDisplay::Show(self->msg, false);
     self->world().Destroy(self->Object());
+}
+
+void MensajeResorte::Register(eng::TypeRegistry& registry) {
+    registry.Add<MensajeResorte>("MensajeResorte")
+        .Field("obj", &MensajeResorte::obj)
+        .Field("msg", &MensajeResorte::msg);
 }

@@ -1,11 +1,17 @@
 #pragma once
 #include "game/player/legacy/LegacyMovement.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 class AnimGiroControl;
 
 // The hero of the base chapter of the older game.
 class Movement final : public LegacyMovement {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Ref<AnimGiroControl> animGiroControl;
 
 private:

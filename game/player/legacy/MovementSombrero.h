@@ -1,11 +1,17 @@
 #pragma once
 #include "game/player/legacy/LegacyHatMovement.h"
 
+namespace eng {
+class TypeRegistry;
+}
+
 class AnimGiroControl;
 
 // The hero of the hat chapter of the older game: the base controller plus the hat throw.
 class MovementSombrero final : public LegacyHatMovement {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Ref<AnimGiroControl> animGiroControl;
 
 private:

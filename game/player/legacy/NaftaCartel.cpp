@@ -1,8 +1,9 @@
 #include "game/player/legacy/NaftaCartel.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/player/legacy/LegacyCalls.h"
+#include "game/player/legacy/LegacyDisplay.h"
 #include "game/player/legacy/MovementMotocierra.h"
 
 void NaftaCartel::OnStart() {
@@ -11,5 +12,11 @@ void NaftaCartel::OnStart() {
 }
 
 void NaftaCartel::OnUpdate() {
-    if (controller && motocartel) motocartel->text = "nafta: " + LegacyCalls::Number(controller->nafta);
+    if (controller && motocartel) motocartel->text = "nafta: " + LegacyDisplay::Number(controller->nafta);
+}
+
+void NaftaCartel::Register(eng::TypeRegistry& registry) {
+    registry.Add<NaftaCartel>("NaftaCartel")
+        .Field("obj", &NaftaCartel::obj)
+        .Field("motocartel", &NaftaCartel::motocartel);
 }

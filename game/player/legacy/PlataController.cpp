@@ -1,8 +1,9 @@
 #include "game/player/legacy/PlataController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/player/legacy/LegacyCalls.h"
+#include "game/player/legacy/LegacyDisplay.h"
 #include "game/player/legacy/Movement.h"
 
 void PlataController::OnStart() {
@@ -13,6 +14,12 @@ void PlataController::OnStart() {
 void PlataController::OnUpdate() {
     auto* hero = controller.Get();
     if (!hero) return;
-    if (plataCartel) plataCartel->text = "Money: $" + LegacyCalls::Number(hero->plata);
+    if (plataCartel) plataCartel->text = "Money: $" + LegacyDisplay::Number(hero->plata);
     if (hero->plata >= 100.f) hero->cienPesos = true;
+}
+
+void PlataController::Register(eng::TypeRegistry& registry) {
+    registry.Add<PlataController>("PlataController")
+        .Field("obj", &PlataController::obj)
+        .Field("plataCartel", &PlataController::plataCartel);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
@@ -49,4 +50,18 @@ void ProximityActivate::OnUpdate() {
         if (activeState && activator) goal = eng::math::LookRotation(activator->Position() - transform().Position());
         transform().SetRotation(eng::math::Slerp(transform().Rotation(), goal, std::min(kTurnRate * dt, 1.f)));
     }
+}
+
+void ProximityActivate::Register(eng::TypeRegistry& registry) {
+    registry.Add<ProximityActivate>("ProximityActivate")
+        .Field("distanceActivator", &ProximityActivate::distanceActivator)
+        .Field("lookAtActivator", &ProximityActivate::lookAtActivator)
+        .Field("activator", &ProximityActivate::activator)
+        .Field("distance", &ProximityActivate::distance)
+        .Field("activeState", &ProximityActivate::activeState)
+        .Field("target", &ProximityActivate::target)
+        .Field("infoPanel", &ProximityActivate::infoPanel)
+        .Field("infoIcon", &ProximityActivate::infoIcon)
+        .Field("lookAtCamera", &ProximityActivate::lookAtCamera)
+        .Field("enableInfoPanel", &ProximityActivate::enableInfoPanel);
 }

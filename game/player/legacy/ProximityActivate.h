@@ -5,12 +5,15 @@
 namespace eng {
 class CanvasGroup;
 class Transform;
+class TypeRegistry;
 } // namespace eng
 
 // An info sign that fades in while the activator (the main camera unless set) is near and, optionally,
 // looking at it; Space opens its detail panel.
 class ProximityActivate final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Ref<eng::Transform> distanceActivator, lookAtActivator, activator;
     float distance = 0.f;               // m
     bool activeState = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
@@ -32,4 +33,15 @@ void PruebaMovementRB::OnFixedUpdate() {
         body->AddForce(transform().TransformDirection(direction) * speed * dt, eng::ForceMode::VelocityChange);
     currentRot = eng::math::SmoothDampAngle(currentRot, h * Yspeed * dt, rotVel, rotSmoothTime * dt, dt);
     transform().SetRotation(eng::math::FromEuler({0.f, currentRot, 0.f}));
+}
+
+void PruebaMovementRB::Register(eng::TypeRegistry& registry) {
+    registry.Add<PruebaMovementRB>("PruebaMovementRB")
+        .Field("horizRange", &PruebaMovementRB::horizRange)
+        .Field("vertiRange", &PruebaMovementRB::vertiRange)
+        .Field("speed", &PruebaMovementRB::speed)
+        .Field("Yspeed", &PruebaMovementRB::Yspeed)
+        .Field("rotSmoothTime", &PruebaMovementRB::rotSmoothTime)
+        .Field("currentRot", &PruebaMovementRB::currentRot)
+        .Field("rotVel", &PruebaMovementRB::rotVel);
 }

@@ -3,11 +3,14 @@
 
 namespace eng {
 class Rigidbody;
-}
+class TypeRegistry;
+} // namespace eng
 
 // A test mover kept inside a box: the axes push a rigid body one direction at a time and lean its yaw.
 class PruebaMovementRB final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     float horizRange = 6.f;       // m either side of 0 in x
     float vertiRange = 6.f;       // m either side of 0 in z
     float speed = 50.f;           // m/s of velocity change per second of input

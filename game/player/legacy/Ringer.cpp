@@ -1,6 +1,7 @@
 #include "game/player/legacy/Ringer.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/core/PauseMenu.h"
@@ -15,4 +16,12 @@ void Ringer::OnUpdate() {
         if (Woosh) Woosh->Play();
         timer = time;
     }
+}
+
+void Ringer::Register(eng::TypeRegistry& registry) {
+    registry.Add<Ringer>("Ringer")
+        .Field("someSound", &Ringer::someSound)
+        .Field("Woosh", &Ringer::Woosh)
+        .Field("time", &Ringer::time)
+        .Field("timer", &Ringer::timer);
 }

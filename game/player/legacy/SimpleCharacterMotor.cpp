@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
@@ -31,4 +32,15 @@ void SimpleCharacterMotor::OnUpdate() {
         const float pitch = input.GetAxis("Mouse Y") * lookSpeed * dt;
         cameraPivot->Rotate({invertY ? -pitch : pitch, 0.f, 0.f});
     }
+}
+
+void SimpleCharacterMotor::Register(eng::TypeRegistry& registry) {
+    registry.Add<SimpleCharacterMotor>("SimpleCharacterMotor")
+        .Field("cameraPivot", &SimpleCharacterMotor::cameraPivot)
+        .Field("walkSpeed", &SimpleCharacterMotor::walkSpeed)
+        .Field("runSpeed", &SimpleCharacterMotor::runSpeed)
+        .Field("gravity", &SimpleCharacterMotor::gravity)
+        .Field("movementAcceleration", &SimpleCharacterMotor::movementAcceleration)
+        .Field("lookSpeed", &SimpleCharacterMotor::lookSpeed)
+        .Field("invertY", &SimpleCharacterMotor::invertY);
 }

@@ -5,11 +5,14 @@
 namespace eng {
 class CharacterController;
 class Transform;
+class TypeRegistry;
 } // namespace eng
 
 // A first-person walker on a character controller: axes walk (LeftShift runs), the mouse looks.
 class SimpleCharacterMotor final : public eng::Component {
 public:
+    static void Register(eng::TypeRegistry& registry);
+
     eng::Ref<eng::Transform> cameraPivot;
     float walkSpeed = 2.f;               // m/s
     float runSpeed = 4.f;                // m/s

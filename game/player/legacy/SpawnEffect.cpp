@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/Material.h"
 #include "engine/fx/ParticleSystem.h"
@@ -41,4 +42,11 @@ float SpawnEffect::Evaluate(float t) const {
             return b.x > a.x ? a.y + (b.y - a.y) * (t - a.x) / (b.x - a.x) : b.y;
         }
     return fadeIn.back().y;
+}
+
+void SpawnEffect::Register(eng::TypeRegistry& registry) {
+    registry.Add<SpawnEffect>("SpawnEffect")
+        .Field("spawnEffectTime", &SpawnEffect::spawnEffectTime)
+        .Field("pause", &SpawnEffect::pause)
+        .Field("fadeIn", &SpawnEffect::fadeIn);
 }

@@ -1,6 +1,7 @@
 #include "game/player/legacy/animController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 
@@ -10,4 +11,9 @@ void animController::OnStart() {
 
 void animController::OnUpdate() {
     if (anim && world().GetModule<eng::Input>().GetMouseButtonDown(0)) anim->Play("DedoRing");
+}
+
+void animController::Register(eng::TypeRegistry& registry) {
+    registry.Add<animController>("animController")
+        .Field("anim", &animController::anim);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "support/WorldFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -154,8 +155,7 @@ TEST_P(EventPerLoop, FiresOncePerLoopOnEveryReceiver) {
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, EventPerLoop, testing::Values(1.f / 60.f, 1.f / 7.f, 0.25f, 0.3f));
 
-struct HoldCase {
-    const char* name;
+struct HoldCase : testsupport::NamedCase {
     void (*hold)(GameObject&, Animator&);
 };
 class HeldAnimator : public AnimatorTest, public testing::WithParamInterface<HoldCase> {};

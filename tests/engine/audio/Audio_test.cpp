@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "support/WorldFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -43,8 +44,7 @@ protected:
     }
 };
 
-struct MixCase {
-    const char* name;
+struct MixCase : testsupport::NamedCase {
     float musicDb, soundDb, listener;
     float musicVolume, soundVolume;   // what the backend hears for sources at volume 0.5
 };

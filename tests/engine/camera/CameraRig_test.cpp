@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "support/WorldFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -80,8 +81,7 @@ TEST_F(RigTest, LostFollowTargetLeavesTheCameraWhereItIs) {
 
 // ---------------- shake ----------------
 
-struct ShakeCase {
-    const char* name;
+struct ShakeCase : testsupport::NamedCase {
     bool listenerEnabled;
     bool onOrbitRig;   // the rig places the camera every frame as well
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "support/WorldFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -105,26 +106,37 @@ TEST_F(LifecycleTest, DestroyingParentDestroysChildrenAndStaleHandlesReadEmpty) 
     auto& parent = Make("parent");
     auto& child = Make("child", &parent.transform());
     auto rc = AddRecorder(child, "C");
+    ObjectRef parentRef = parent.Self();
     ObjectRef childRef = child.Self();
     world.Destroy(parent.Self());
     world.Destroy(parent.Self());   // harmless
     Step();
+    EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(rc);
     EXPECT_EQ(rc.Get(), nullptr);
-    // The freed slot is reused with a new generation: the old handle stays empty.
+
+    // A freed slot is reused with a new generation: the old handle to that very slot stays empty.
     auto& fresh = Make("fresh");
+    const HandleId now = fresh.Self().Id();
+    const ObjectRef& old = now.index == parentRef.Id().index ? parentRef : childRef;
+    ASSERT_EQ(old.Id().index, now.index) << "the new object took a slot no destroyed object had";
+    EXPECT_NE(old.Id().generation, now.generation);
     EXPECT_TRUE(fresh.Self());
-    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(old.Get(), nullptr);
+
+    auto freshRc = AddRecorder(fresh, "F");
+    ASSERT_EQ(freshRc.Id().index, rc.Id().index) << "the new component took a slot the old recorder did not have";
+    EXPECT_TRUE(freshRc);
+    EXPECT_FALSE(rc);
 }
 
 // Destroy requests made between frames: (frames stepped before the request, delay in frames; 0 is at
 // once). The earliest request wins; a later one never postpones an earlier one.
-struct DestroyCase {
-    const char* name;
+struct DestroyCase : testsupport::NamedCase {
     std::vector<std::pair<int, float>> requests;
     int goneAfter;   // frames stepped when the object is gone
-    friend std::ostream& operator<<(std::ostream& out, const DestroyCase& c) { return out << c.name; }
 };
 class DestroyRule : public testsupport::WorldTest, public testing::WithParamInterface<DestroyCase> {};
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "support/WorldFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -33,8 +34,7 @@ protected:
     Ref<Waiter> w = Make("w").AddComponent<Waiter>();
 };
 
-struct WaitCase {
-    const char* name;
+struct WaitCase : testsupport::NamedCase {
     int kind;            // 0 game, 1 real, 2 frame, 3 physics step, 4 predicate
     float timeScale;
     bool resumesWithinHalfSecond;

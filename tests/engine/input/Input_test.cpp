@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "support/WorldFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -36,8 +37,7 @@ protected:
 };
 
 // What is queued before each frame, and what the key reads in that frame.
-struct EdgeCase {
-    const char* name;
+struct EdgeCase : testsupport::NamedCase {
     std::vector<std::vector<bool>> queuedBeforeFrame;   // key events (down?) queued before frame i
     std::vector<std::string> expected;                   // flags per frame
 };

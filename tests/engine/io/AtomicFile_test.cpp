@@ -1,7 +1,8 @@
 #include "engine/io/AtomicFile.h"
 
 #include "engine/core/Log.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,7 @@ TEST(AtomicFile, ConcurrentWritesNeverBlend) {
 }
 
 // Each case makes the write fail in a different step; the old file must survive and no temp remain.
-struct FailureCase {
-    const char* name;
+struct FailureCase : testsupport::NamedCase {
     std::filesystem::path (*arrange)(TempFolder&);   // returns the target
     bool rootIgnoresIt;                              // permission bits do not stop root
     bool limitFileSize;                              // write() itself fails

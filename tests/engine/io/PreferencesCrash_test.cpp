@@ -1,7 +1,7 @@
 #include "engine/io/Preferences.h"
 
 #include "engine/core/Log.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

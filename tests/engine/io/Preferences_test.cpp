@@ -3,7 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -166,8 +167,7 @@ TEST(Preferences, MissingFileStartsEmptyWithoutWarning) {
     EXPECT_TRUE(temp.Entries().empty()) << "loading writes nothing";
 }
 
-struct CorruptCase {
-    const char* name;
+struct CorruptCase : testsupport::NamedCase {
     std::string contents;   // ignored when asFolder
     bool asFolder = false;  // a folder where the file should be: cannot be read
     friend std::ostream& operator<<(std::ostream& out, const CorruptCase& c) { return out << c.name; }

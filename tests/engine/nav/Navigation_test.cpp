@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "support/WorldFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -93,8 +94,7 @@ TEST_F(NavTest, UnconnectedIslandIsNotComplete) {
     EXPECT_EQ(Nav().CalculatePath({-5, 0, -5}, {60, 0, 60}).status, NavPathStatus::Invalid);
 }
 
-struct SampleCase {
-    const char* name;
+struct SampleCase : testsupport::NamedCase {
     vec3 point;
     float radius;
     bool found;
@@ -122,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SampleCase{"OffTheEdgeBeyond", {11, 0, 25}, 2.f, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct StopCase {
-    const char* name;
+struct StopCase : testsupport::NamedCase {
     float stoppingDistance;
 };
 class Arrive : public NavTest, public testing::WithParamInterface<StopCase> {};

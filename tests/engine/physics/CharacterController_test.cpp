@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 using physicstest::PhysicsTest;
@@ -78,8 +79,7 @@ TEST_F(ControllerTest, JumpingIsNeverGrounded) {
     EXPECT_GT(cc->transform().Position().y, 0.1f);
 }
 
-struct StepCase {
-    const char* name;
+struct StepCase : testsupport::NamedCase {
     float height;   // m of the ledge in front of the capsule
     bool climbed;
 };

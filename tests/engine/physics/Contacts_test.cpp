@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 using physicstest::PhysicsTest;
@@ -100,8 +101,7 @@ TEST_F(TriggerTest, ColliderHiddenDuringACallbackIsGoneAfterwards) {
     EXPECT_TRUE(Physics().OverlapSphere({0, 0, 0}, 0.3f, Layers::kAll, QueryTriggers::Ignore).empty());
 }
 
-struct ImpulseCase {
-    const char* name;
+struct ImpulseCase : testsupport::NamedCase {
     RigidbodyConstraints constraints;
     vec3 expectedVelocity;   // m/s after an impulse of (0, 0, 5) on 2 kg
 };
@@ -129,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Constraints, Impulse,
                                          ImpulseCase{"FrozenRotation", RigidbodyConstraints::FreezeRotation, {0, 0, 2.5f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct IgnoreCase {
-    const char* name;
+struct IgnoreCase : testsupport::NamedCase {
     bool ignore;
 };
 class IgnoredPair : public PhysicsTest, public testing::WithParamInterface<IgnoreCase> {};

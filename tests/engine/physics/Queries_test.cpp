@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PhysicsFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 using physicstest::PhysicsTest;
@@ -40,8 +41,7 @@ protected:
     }
 };
 
-struct OverlapCase {
-    const char* name;
+struct OverlapCase : testsupport::NamedCase {
     uint32_t mask;
     QueryTriggers triggers;
     std::vector<std::string> expected;   // in creation order, one per collider
@@ -90,8 +90,7 @@ protected:
     }
 };
 
-struct RayCase {
-    const char* name;
+struct RayCase : testsupport::NamedCase {
     uint32_t mask;
     QueryTriggers triggers;
     bool ignoreSelf;

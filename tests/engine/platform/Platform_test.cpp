@@ -9,13 +9,13 @@
 #include "engine/platform/Connectivity.h"
 #include "engine/platform/Guid.h"
 #include "engine/platform/WallClock.h"
+#include "support/NamedCase.h"
 
 namespace {
 
 constexpr const char* kHeader = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
 
-struct RouteCase {
-    const char* name;
+struct RouteCase : testsupport::NamedCase {
     std::string table;
     std::set<std::string> upInterfaces;
     bool reachable;

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/WebClient.h"
 #include "support/LocalHttpServer.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -43,8 +44,7 @@ protected:
 using Kind = eng::WebRequestKind;
 using Result = eng::WebResult;
 
-struct ResultCase {
-    const char* name;
+struct ResultCase : testsupport::NamedCase {
     LocalHttpServer::Reply reply;        // served at /page
     Kind kind;
     Result result;
@@ -54,7 +54,7 @@ struct ResultCase {
     std::string url;                     // instead of /page when set
 
     ResultCase(const char* name_, LocalHttpServer::Reply reply_, Kind kind_, Result result_, long status_)
-        : name(name_), reply(std::move(reply_)), kind(kind_), result(result_), status(status_) {}
+        : NamedCase{name_}, reply(std::move(reply_)), kind(kind_), result(result_), status(status_) {}
     ResultCase With(eng::WebRequestOptions o) const {
         ResultCase c = *this;
         c.options = o;
@@ -71,7 +71,6 @@ struct ResultCase {
         return c;
     }
 };
-std::ostream& operator<<(std::ostream& out, const ResultCase& c) { return out << c.name; }
 
 eng::WebRequestOptions Short(float timeout, size_t maxBytes = 16u << 20) {
     eng::WebRequestOptions o;

@@ -8,6 +8,7 @@
 #include "engine/services/AudioAdService.h"
 #include "engine/services/ServicesConfig.h"
 #include "support/WorldFixture.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -62,14 +63,12 @@ protected:
 
 // ---- initialisation ----
 
-struct InitCase {
-    const char* name;
+struct InitCase : testsupport::NamedCase {
     std::string key;
     eng::InitOutcome outcome;
     std::optional<std::string> scriptedError;
     std::string expected;   // "success", "failed: <error>", or "" for no answer
 };
-std::ostream& operator<<(std::ostream& out, const InitCase& c) { return out << c.name; }
 
 class AudioAdInit : public AudioAdTest, public testing::WithParamInterface<InitCase> {};
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AdvertScreen.h"
 #include "engine/services/AnalyticsService.h"
@@ -13,6 +13,7 @@
 #include "engine/services/MediationService.h"
 #include "engine/services/ServicesConfig.h"
 #include "support/WorldFixture.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ TEST(ServicesConfigTest, MissingOrBrokenFilesGiveDefaults) {
 
 // ---- ad network ----
 
-struct LoadCase {
-    const char* name;
+struct LoadCase : testsupport::NamedCase {
     eng::AdLoadOutcome outcome;
     bool loaded, failed;
 };
@@ -121,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, AdNetworkLoad,
                                          LoadCase{"Hang", eng::AdLoadOutcome::Hang, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct ShowCase {
-    const char* name;
+struct ShowCase : testsupport::NamedCase {
     eng::AdShowOutcome outcome;
     const char* sequence;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "support/WorldFixture.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -32,8 +33,7 @@ protected:
 
 // ---------------- time scale ----------------
 
-struct ClockCase {
-    const char* name;
+struct ClockCase : testsupport::NamedCase {
     bool unscaled;
     bool completesWhilePaused;
 };
@@ -61,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Clocks, TweenClock,
 
 // ---------------- kill with complete ----------------
 
-struct CompleteCase {
-    const char* name;
+struct CompleteCase : testsupport::NamedCase {
     float runFor;          // s before the kill
     int loops;
     LoopType loopType;
@@ -99,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Kills, TweenComplete,
 
 // ---------------- loops ----------------
 
-struct LoopCase {
-    const char* name;
+struct LoopCase : testsupport::NamedCase {
     LoopType type;
     int loops;
     float at[4];          // value after 0.5, 1, 1.5 and 2.5 s
@@ -188,8 +186,7 @@ TEST_F(TweenTest, RestartingSequenceReplaysItsChildrenAndCallbacks) {
 
 // ---------------- kill without completing ----------------
 
-struct KillCase {
-    const char* name;
+struct KillCase : testsupport::NamedCase {
     int target;            // 0 the object, 1 its rectangle, 2 its canvas group
     int killed;
     bool moveRuns, scaleRuns, fadeRuns;   // still running afterwards

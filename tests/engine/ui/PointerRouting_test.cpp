@@ -7,13 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
 namespace {
 
-struct TopMostCase {
-    const char* name;
+struct TopMostCase : testsupport::NamedCase {
     Json frontExtra;       // extra components on the front button
     int backOrder, frontOrder;   // sorting orders of their canvases (equal: one canvas)
     std::vector<std::string> expected;

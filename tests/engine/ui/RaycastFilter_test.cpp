@@ -5,6 +5,7 @@
 #include "UiTestScene.h"
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectTransform.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -25,8 +26,7 @@ public:
     }
 };
 
-struct HoleCase {
-    const char* name;
+struct HoleCase : testsupport::NamedCase {
     vec2 point;          // px; the overlay is 400x200 centred on a 1280x720 screen
     bool reachesButton;
 };

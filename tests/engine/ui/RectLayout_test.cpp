@@ -2,6 +2,7 @@
 
 #include "UiTestScene.h"
 #include "engine/ui/RectTransform.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
@@ -11,8 +12,7 @@ struct Screen {
     vec2 size;
     vec2 bottomLeft, topRight;   // expected corners, px
 };
-struct CornerCase {
-    const char* name;
+struct CornerCase : testsupport::NamedCase {
     float match;                 // canvas: 0 match width, 1 match height
     vec2 anchorMin, anchorMax, pivot, position, size;
     Screen screens[2];

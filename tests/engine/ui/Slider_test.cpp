@@ -2,13 +2,13 @@
 
 #include "UiTestScene.h"
 #include "engine/ui/Slider.h"
+#include "support/NamedCase.h"
 
 using namespace eng;
 
 namespace {
 
-struct SliderCase {
-    const char* name;
+struct SliderCase : testsupport::NamedCase {
     bool wholeNumbers;
     bool notify;
     float set;

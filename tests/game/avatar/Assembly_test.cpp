@@ -13,6 +13,7 @@
 #include "game/player/PlayerInvincible.h"
 #include "game/player/WheelChair.h"
 #include "game/player/rueda1Controlador.h"
+#include "support/NamedCase.h"
 
 namespace avatartest {
 namespace {
@@ -103,8 +104,7 @@ TEST_F(Assembly, ProfileNamesPickTheTemplatesAndARebuildReplacesBothParts) {
     EXPECT_EQ(skinHolder->transform().ChildCount(), 1);
 }
 
-struct FailCase {
-    const char* name;
+struct FailCase : testsupport::NamedCase {
     const char* character;
     const char* wheelChair;
 };

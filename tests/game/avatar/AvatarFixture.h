@@ -2,22 +2,17 @@
 // A world with a temporary data folder, the game's types, small wheelchair and skin templates in the
 // resource folders and a build list long enough to stand in the racing levels and the main menu.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/app/App.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Preferences.h"
-#include "game/GameTypes.h"
 #include "game/core/PauseMenu.h"
+#include "support/GameFixture.h"
 
 namespace avatartest {
 
@@ -61,52 +56,22 @@ inline eng::Json CharacterJson() {
                 {{"name", "Clock"}, {"position", {-0.3, 0.3, 0}}}})}};
 }
 
-class AvatarTest : public ::testing::Test {
+class AvatarTest : public testsupport::GameTest {
 protected:
-    static constexpr float kFrame = 1.f / 60.f;
-
     AvatarTest() {
-        static const bool registered = [] {
-            eng::App::RegisterEngineTypes();
-            game::RegisterGameTypes();
-            return true;
-        }();
-        (void)registered;
-        std::string pattern = (std::filesystem::temp_directory_path() / "avatar-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-        folder = pattern;
-        eng::DataFolder::Set(folder);
-        eng::Preferences::ReopenShared();
         eng::Assets::ClearKind<eng::PrefabData>();
         AddTemplate("WheelChairs/Wheelchair", WheelChairJson());
         AddTemplate("WheelChairs/NoJetpack", WheelChairJson(false));
         AddTemplate("Characters/uncle", CharacterJson());
         AddTemplate("Characters/granny", CharacterJson());
-        PauseMenu::gameIsPaused = false;
         std::vector<eng::SceneEntry> scenes;
         for (int i = 0; i < 25; ++i)
             scenes.push_back({"Scene" + std::to_string(i), [](eng::World&, eng::Scene&) { return true; }});
         world.SetBuildList(std::move(scenes));
     }
-    ~AvatarTest() override {
-        PauseMenu::gameIsPaused = false;
-        eng::Assets::ClearKind<eng::PrefabData>();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    ~AvatarTest() override { eng::Assets::ClearKind<eng::PrefabData>(); }
 
-    eng::GameObject& Make(const std::string& name, eng::Transform* parent = nullptr) {
-        return *world.CreateObject(name, parent);
-    }
-    void Step(int frames = 1, float dt = kFrame) {
-        for (int i = 0; i < frames; ++i) world.Step(dt);
-    }
-    void StepSeconds(float seconds) { Step(int(seconds / kFrame + 0.5f)); }
     eng::Input& input() { return world.GetModule<eng::Input>(); }
-    eng::Preferences& Prefs() { return eng::Preferences::Shared(); }
-
-    std::filesystem::path folder;
-    eng::World world;
 };
 
 } // namespace avatartest

@@ -12,6 +12,7 @@
 #include "game/player/PlayerInvincible.h"
 #include "game/player/ReloadController.h"
 #include "game/player/SombreroHectorLanza.h"
+#include "support/NamedCase.h"
 
 namespace avatartest {
 namespace {
@@ -96,8 +97,7 @@ TEST_F(Bus, FiresOncePerCooldownFromAlternatingMuzzles) {
     }
 }
 
-struct HealthCase {
-    const char* name;
+struct HealthCase : testsupport::NamedCase {
     float health;
     int maxHp;
     float amount;        // damage taken (negative heals through TakeDamage)
@@ -193,8 +193,7 @@ TEST_F(Bus, ReloadNoticeShowsExactlyWhileTheShotCoolsDown) {
     EXPECT_TRUE(notice->Reload->Enabled());
 }
 
-struct LoadoutCase {
-    const char* name;
+struct LoadoutCase : testsupport::NamedCase {
     bool locked;
     const char* lockedName;
     std::vector<std::string> slots;

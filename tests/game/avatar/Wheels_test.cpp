@@ -5,13 +5,13 @@
 #include "game/player/WheelChairSFX.h"
 #include "game/player/WheelChairTrail.h"
 #include "game/player/rueda1Controlador.h"
+#include "support/NamedCase.h"
 
 namespace avatartest {
 namespace {
 
 enum class Cast { None, Own, Other };
-struct SpinCase {
-    const char* name;
+struct SpinCase : testsupport::NamedCase {
     int scene;
     bool boss;
     bool keyW;
@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WheelSpin,
                                          SpinCase{"BossAlwaysTurns", 1, true, false, 0.f, Cast::Other, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct SoundCase {
-    const char* name;
+struct SoundCase : testsupport::NamedCase {
     int scene;
     bool boss;
     bool keyS;

@@ -2,7 +2,6 @@
 // A world on a fresh data folder with the persistent objects of the game state made on demand.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,13 +9,11 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Preferences.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/CoinController.h"
-#include "game/core/CoreGameTypes.h"
 #include "game/core/GameController.h"
 #include "game/core/TweenController.h"
+#include "support/GameFixture.h"
 
 namespace coretest {
 
@@ -28,27 +25,10 @@ inline void WriteText(const std::filesystem::path& file, const std::string& text
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
-class DataFolderTest : public ::testing::Test {
-protected:
-    DataFolderTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wheelhero-core-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-        folder = pattern;
-        eng::DataFolder::Set(folder);
-        eng::Preferences::ReopenShared();
-        game::RegisterCoreGameTypes();
-    }
-    ~DataFolderTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    eng::Preferences& Prefs() { return eng::Preferences::Shared(); }
-    std::filesystem::path folder;
-};
-
 // A world of its own per test; the fixture's world is dropped and rebuilt by Restart (a new launch).
-class CoreTest : public DataFolderTest {
+class CoreTest : public ::testing::Test, protected testsupport::GameGround {
 protected:
+    const std::filesystem::path& folder = data.path;
     static constexpr float kFrame = 1.f / 60.f;
     std::unique_ptr<eng::World> worldPtr = std::make_unique<eng::World>();
     eng::World& world() { return *worldPtr; }

@@ -11,6 +11,7 @@
 #include "game/core/ScreenShakeManager.h"
 #include "game/menus/SettingToggle.h"
 #include "tests/game/core/CoreFixture.h"
+#include "support/NamedCase.h"
 
 namespace coretest {
 namespace {
@@ -38,8 +39,7 @@ struct Expect {
     char panel;
     bool active;
 };
-struct SlotCase {
-    const char* name;
+struct SlotCase : testsupport::NamedCase {
     std::vector<Toggle> toggles;
     std::vector<Expect> expects;
 };
@@ -114,8 +114,7 @@ TEST_F(PanelTest, SlideInTakesThePositionReachedAsItsEnd) {
 }
 
 // Pause and resume by scene: the arena never pauses; Resume gives back the scale of the pause.
-struct PauseCase {
-    const char* name;
+struct PauseCase : testsupport::NamedCase {
     int buildIndex;
     float scaleBefore;
     bool pauses;

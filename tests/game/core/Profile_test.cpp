@@ -3,14 +3,14 @@
 
 #include "engine/core/Log.h"
 #include "tests/game/core/CoreFixture.h"
+#include "support/NamedCase.h"
 
 namespace coretest {
 namespace {
 
 using T = AchievementType;
 
-struct MigrationCase {
-    const char* name;
+struct MigrationCase : testsupport::NamedCase {
     std::vector<std::pair<std::string, int>> stored;   // int keys present before the first launch
     std::map<T, int> progress;                          // expected totals; every other type stays 0
 };

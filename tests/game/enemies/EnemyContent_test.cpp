@@ -29,7 +29,7 @@ void CollectProjectiles(const eng::Json& object, std::set<std::string>& out) {
 }
 
 TEST(EnemyContent, EveryRangedSoldiersProjectileHangsInTheClock) {
-    RegisterGameTypesOnce();
+    testsupport::RegisterGameTypesOnce();
     eng::Content::Load(WHEELHERO_CONTENT_DIR);
     std::set<std::string> projectiles;
     for (const auto& name : eng::Assets::Names<eng::PrefabData>())

@@ -3,14 +3,12 @@
 // data folder, one player (layer Player, capsule on the feet) and soldiers built like the templates.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/app/App.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Layers.h"
@@ -18,8 +16,6 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Preferences.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavMeshWorld.h"
@@ -40,7 +36,7 @@
 #include "game/enemies/UltimateEnemy.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInvincible.h"
-#include "support/GameTypesOnce.h"
+#include "support/GameFixture.h"
 
 namespace enemytest {
 
@@ -80,25 +76,14 @@ inline eng::Prefab MakePrefab(const std::string& name, eng::Json object) {
     return p;
 }
 
-using testsupport::RegisterGameTypesOnce;
-
-class EnemyTest : public ::testing::Test {
+class EnemyTest : public testsupport::GameTest {
 protected:
-    static constexpr float kFrame = 1.f / 60.f;
-
     EnemyTest() {
-        RegisterGameTypesOnce();
         eng::Layers::SetName(kGround, "Ground");
         eng::Layers::SetName(kPlayer, "Player");
         eng::Layers::SetName(kEnemy, "Enemy");
         eng::Random::Seed(7);
-        PauseMenu::gameIsPaused = false;
-        std::string pattern = (std::filesystem::temp_directory_path() / "wheelhero-enemies-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-        eng::DataFolder::Set(folder);
-        eng::Preferences::ReopenShared();
 
-        AchievementManager::Instance = {};
         auto& store = Make("Achievements");
         store.SetActive(false);
         store.AddComponent<AchievementManager>()->configs = {Config("kills", AchievementType::DefeatEnemies),
@@ -110,12 +95,6 @@ protected:
         floor.transform().SetPosition({0.f, -0.5f, 0.f});
         floor.AddComponent<eng::BoxCollider>()->size = {40.f, 1.f, 40.f};
         floor.AddComponent<eng::NavMeshSurface>();
-    }
-    ~EnemyTest() override {
-        PauseMenu::gameIsPaused = false;
-        eng::Layers::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     static AchievementConfig Config(std::string id, AchievementType type) {
@@ -130,9 +109,6 @@ protected:
         return data ? data->currentProgress : -1;
     }
 
-    eng::GameObject& Make(const std::string& name, eng::Transform* parent = nullptr) {
-        return *world.CreateObject(name, parent);
-    }
     eng::GameObject& Wall(eng::vec3 center, eng::vec3 size) {
         auto& o = Make("Wall");
         o.transform().SetPosition(center);
@@ -182,14 +158,7 @@ protected:
         return soldier;
     }
 
-    void Step(int frames = 1, float dt = kFrame) {
-        for (int i = 0; i < frames; ++i) world.Step(dt);
-    }
-    void StepSeconds(float seconds) { Step(int(seconds / kFrame + 0.5f)); }
     eng::vec3 Flat(eng::vec3 v) const { return {v.x, 0.f, v.z}; }
-
-    std::filesystem::path folder;
-    eng::World world;
 };
 
 } // namespace enemytest

@@ -11,7 +11,7 @@ namespace {
 class EnemyTestLevel : public ::testing::Test {
 protected:
     EnemyTestLevel() {
-        RegisterGameTypesOnce();
+        testsupport::RegisterGameTypesOnce();
         eng::Content::Load(WHEELHERO_CONTENT_DIR);
         AchievementManager::Instance = {};   // a handle from an earlier test's world must not resolve here
         eng::App::PrepareWorld(world);

@@ -1,9 +1,9 @@
 // The enemies' hit flash and the animation-event relay to behaviours that are reached by name.
 #include "EnemyFixture.h"
-#include "game/player/ByName.h"
 #include "engine/fx/Material.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/SkinnedMeshRenderer.h"
+#include "support/NamedCase.h"
 
 namespace enemytest {
 namespace {
@@ -77,7 +77,22 @@ TEST_F(Flash, ABodyHiddenInMidFlashComesBackWithItsOwnMaterials) {
     EXPECT_EQ(mesh->Materials(), (HitFlash::Materials{plain}));
 }
 
-// A stand-in for the final boss's two phases, which land with the bosses.
+TEST_F(Flash, RelayForwardsTheKickToItsSoldierAndIgnoresUnsetReferences) {
+    auto player = SpawnPlayer({0.f, 0.f, 2.f});
+    auto enemy = SpawnSoldier<UltimateEnemy>({0.f, 0.f, 0.f}, player);
+    enemy->SightRange = 0.1f;
+    Step();
+    auto relay = world.Find("Soldier/Model")->GetComponent<EnemyDealingDamage>();
+    relay->DealingDamage();
+    EXPECT_FLOAT_EQ(player->Health, 90.f);
+    relay->UltimateBazokaShoot();   // no ranged soldier set: nothing, no crash
+    relay->SusFinalDealingDamage();
+    relay->AutoAtaqueShoot();
+    relay->PurplePigBossDealingDamage();
+    EXPECT_FLOAT_EQ(player->Health, 90.f);
+}
+
+// Recording stand-ins for the final boss's two phases, registered under their names.
 class RecordingBoss final : public eng::Component {
 public:
     int hits = 0;
@@ -89,12 +104,12 @@ public:
     void DealDamage() { ++hits; }
 };
 
-TEST_F(Flash, RelayForwardsEachEventOnlyToTheReferencesSet) {
+TEST_F(Flash, RelayForwardsTheFinalBossEventToEachPhaseThatIsSet) {
     auto& registry = eng::TypeRegistry::Global();
     for (const char* name : {"SuSController", "SusControllerFaseDos"}) {
         const eng::TypeInfo* known = registry.Find(name);
-        if (known && known->type != typeid(RecordingBoss) && known->type != typeid(RecordingBossPhaseTwo))
-            GTEST_SKIP() << "the real final boss is registered; its own tests cover the relay";
+        ASSERT_TRUE(!known || known->type == typeid(RecordingBoss) || known->type == typeid(RecordingBossPhaseTwo))
+            << name << " is another class now: relay to that one typed and test it instead of the stand-in";
     }
     registry.Add<RecordingBoss>("SuSController").Method("DealDamage", &RecordingBoss::DealDamage);
     registry.Add<RecordingBossPhaseTwo>("SusControllerFaseDos").Method("DealDamage", &RecordingBossPhaseTwo::DealDamage);
@@ -103,14 +118,9 @@ TEST_F(Flash, RelayForwardsEachEventOnlyToTheReferencesSet) {
     enemy->SightRange = 0.1f;
     Step();
     auto relay = world.Find("Soldier/Model")->GetComponent<EnemyDealingDamage>();
-    relay->DealingDamage();
-    EXPECT_FLOAT_EQ(player->Health, 90.f);
-    relay->UltimateBazokaShoot();   // no ranged soldier set: nothing, no crash
-    relay->SusFinalDealingDamage();
-    relay->AutoAtaqueShoot();
 
-    // The final boss's event reaches each phase that is set; a reference to an object without the
-    // named behaviour does nothing.
+    // The event reaches each phase that is set; a reference to an object without the named behaviour
+    // does nothing.
     auto& boss = Make("Boss");
     auto one = boss.AddComponent<RecordingBoss>();
     auto& second = Make("Boss2");
@@ -126,11 +136,10 @@ TEST_F(Flash, RelayForwardsEachEventOnlyToTheReferencesSet) {
     EXPECT_EQ(one->hits, 2);
 }
 
-// ------------------------------------------------------------------------------------ receivers by name
+// ------------------------------------------------------------------------------------ damage intake
 
-struct ReceiverCase {
-    const char* name;
-    const char* operation;
+struct ReceiverCase : testsupport::NamedCase {
+    void (*operation)(UltimateEnemy&, float amount);   // as the damage lists hand it over
     float amount;
     float healthAfter;     // int operations drop the fraction
     int blood;
@@ -144,22 +153,21 @@ TEST_P(Receivers, EachOperationSubtractsAndPicksItsDeath) {
     enemy->BloodEffect = MakePrefab("Blood", {{"name", "Blood"}, {"tag", "Finish"}});
     enemy->ExplosionEffect = MakePrefab("Boom", {{"name", "Boom"}, {"tag", "Respawn"}});
     Step();
-    // The attacks reach it through the registry with the argument kind it declared.
-    ASSERT_TRUE(ByName::CallWithAmount(*enemy, c.operation, c.amount));
+    c.operation(*enemy, c.amount);
     EXPECT_FLOAT_EQ(enemy->Health, c.healthAfter);
     EXPECT_EQ(world.FindAllWithTag("Finish").size(), size_t(c.blood));
-    ASSERT_TRUE(ByName::CallWithAmount(*enemy, c.operation, 200.f));
+    c.operation(*enemy, 200.f);
     Step();
     EXPECT_FALSE(enemy);
     EXPECT_EQ(world.FindAllWithTag("Respawn").size(), c.explosionDeath ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, Receivers, testing::Values(
-    ReceiverCase{"Explosive", "TakeDamage", 30.5f, 70.f, 0, true},
-    ReceiverCase{"Remote", "TakeDamageByBombRemoteControl", 30.5f, 70.f, 0, true},
-    ReceiverCase{"Hit", "TakeDamageByHit", 30.5f, 69.5f, 1, false},
-    ReceiverCase{"Chainsaw", "TakeDamageByChainsaw", 30.5f, 70.f, 1, false},
-    ReceiverCase{"Hat", "TakeDamageByHat", 30.5f, 70.f, 1, false}),
+    ReceiverCase{"Explosive", [](UltimateEnemy& e, float d) { e.TakeDamage(int(d)); }, 30.5f, 70.f, 0, true},
+    ReceiverCase{"Remote", [](UltimateEnemy& e, float d) { e.TakeDamageByBombRemoteControl(int(d)); }, 30.5f, 70.f, 0, true},
+    ReceiverCase{"Hit", [](UltimateEnemy& e, float d) { e.TakeDamageByHit(d); }, 30.5f, 69.5f, 1, false},
+    ReceiverCase{"Chainsaw", [](UltimateEnemy& e, float d) { e.TakeDamageByChainsaw(int(d)); }, 30.5f, 70.f, 1, false},
+    ReceiverCase{"Hat", [](UltimateEnemy& e, float d) { e.TakeDamageByHat(int(d)); }, 30.5f, 70.f, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

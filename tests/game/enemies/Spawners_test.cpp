@@ -9,6 +9,7 @@
 #include "game/enemies/SpawnerBazooka19.h"
 #include "game/enemies/SpawnerSurvival19.h"
 #include "game/enemies/SurviveCartel.h"
+#include "support/NamedCase.h"
 
 namespace enemytest {
 namespace {
@@ -147,11 +148,9 @@ TYPED_TEST(BothSpawners, WithoutTemplateOrSpawnPointItLogsOnceAndSpawnsNothing) 
     EXPECT_TRUE(this->world.template FindObjectsOfType<typename K::Soldier>().empty());
 }
 
-struct DelayCase {
-    const char* name;
+struct DelayCase : testsupport::NamedCase {
     bool bazooka;
     std::vector<double> intervals;   // s between consecutive spawns
-    friend std::ostream& operator<<(std::ostream& out, const DelayCase& c) { return out << c.name; }
 };
 class DelaySeries : public SpawnerTest, public testing::WithParamInterface<DelayCase> {};
 
@@ -177,11 +176,9 @@ INSTANTIATE_TEST_SUITE_P(Timed, DelaySeries, testing::Values(
     DelayCase{"MeleeFloorsAtPoint8", false, {5, 4.6, 4.2, 3.8, 3.4, 3.0, 2.6, 2.2, 1.8, 1.4, 1.0, 0.8, 0.8}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct SingleShotCase {
-    const char* name;
+struct SingleShotCase : testsupport::NamedCase {
     bool delayBeforeSpawn;
     std::vector<double> times;
-    friend std::ostream& operator<<(std::ostream& out, const SingleShotCase& c) { return out << c.name; }
 };
 class TimedWithoutInterval : public SpawnerTest, public testing::WithParamInterface<SingleShotCase> {};
 

@@ -7,6 +7,7 @@
 #include "game/enemies/SurvivalChanger.h"
 #include "game/missions/ChangeSceneManager.h"
 #include "game/missions/WinPanelUI.h"
+#include "support/NamedCase.h"
 
 namespace enemytest {
 namespace {
@@ -74,11 +75,9 @@ TEST_F(SurvivalExit, LoadsTheNextScene3SecondsAfterTheLaterSpawnerIsCleared) {
     EXPECT_EQ(nextLoads, 1) << "the wait starts once";
 }
 
-struct HoldCase {
-    const char* name;
+struct HoldCase : testsupport::NamedCase {
     std::function<void(SurvivalExit&, SurvivalChanger&)> list;
     bool loads;
-    friend std::ostream& operator<<(std::ostream& out, const HoldCase& c) { return out << c.name; }
 };
 class SurvivalHold : public SurvivalExit, public testing::WithParamInterface<HoldCase> {
 public:

@@ -1,6 +1,7 @@
 // The ranged soldier and its rocket: aiming and the shot through the relay, the rocket's contacts, the
 // late freeze, and deaths that do not count as kills.
 #include "EnemyFixture.h"
+#include "support/NamedCase.h"
 
 namespace enemytest {
 namespace {
@@ -29,8 +30,7 @@ protected:
     std::vector<eng::Ref<BazookaBullet>> Rockets() { return world.FindObjectsOfType<BazookaBullet>(); }
 };
 
-struct PostCase {
-    const char* name;
+struct PostCase : testsupport::NamedCase {
     float sight, attack;
     eng::vec3 player;
     bool moves, aims;
@@ -87,8 +87,7 @@ TEST_F(Bazooka, ShootsThroughTheRelayAndTheRocketHitsThePlayerOnce) {
     EXPECT_FLOAT_EQ(player->Health, 92.f) << "the next shot after the pause";
 }
 
-struct ContactCase {
-    const char* name;
+struct ContactCase : testsupport::NamedCase {
     const char* tag;
     bool gone;
 };

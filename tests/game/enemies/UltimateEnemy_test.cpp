@@ -2,14 +2,14 @@
 // deaths, the fart stun and the time stop.
 #include "EnemyFixture.h"
 #include "engine/fx/ParticleSystem.h"
+#include "support/NamedCase.h"
 
 namespace enemytest {
 namespace {
 
 // ------------------------------------------------------------------------------------ sense and decide
 
-struct RangeCase {
-    const char* name;
+struct RangeCase : testsupport::NamedCase {
     float sight, attack;
     eng::vec3 player;      // feet
     bool onPillar;         // the player stands on a block the soldier cannot climb
@@ -101,8 +101,7 @@ TEST_F(Soldier, KicksThroughTheAnimationEventAlternatingItsAttacks) {
     EXPECT_FLOAT_EQ(player->Health, 80.f);
 }
 
-struct KickCase {
-    const char* name;
+struct KickCase : testsupport::NamedCase {
     eng::vec3 player;
     bool hits;
 };
@@ -168,8 +167,7 @@ TEST_F(Soldier, SeveralLethalHitsInOneFrameGiveOneDeath) {
     EXPECT_FALSE(enemy);
 }
 
-struct DeathCase {
-    const char* name;
+struct DeathCase : testsupport::NamedCase {
     void (*kill)(UltimateEnemy&);
     bool dieAnimation;
     int explosions, gibs, blood, halves;

@@ -9,6 +9,7 @@
 #include "game/player/legacy/MovementMotocierra.h"
 #include "game/player/legacy/MovementSombrero.h"
 #include "tests/game/enemies_legacy/LegacyEnemyFixture.h"
+#include "support/NamedCase.h"
 
 using namespace legacyenemytest;
 using eng::vec3;
@@ -44,8 +45,7 @@ protected:
 };
 
 enum class Chapter { Base, Hat, Chainsaw };
-struct MissileCase {
-    const char* name;
+struct MissileCase : testsupport::NamedCase {
     Chapter chapter;
     const char* tag;
     bool damages, explodes;

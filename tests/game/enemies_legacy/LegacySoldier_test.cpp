@@ -16,11 +16,12 @@
 #include "game/enemies/legacy/PoliScriptSombrero.h"
 #include "game/enemies/legacy/bazookaEnemy.h"
 #include "game/enemies/legacy/npc.h"
-#include "game/player/DamageDispatch.h"
+#include "game/player/DamageTargets.h"
 #include "game/player/legacy/Movement.h"
 #include "game/player/legacy/MovementMotocierra.h"
 #include "game/player/legacy/MovementSombrero.h"
 #include "tests/game/enemies_legacy/LegacyEnemyFixture.h"
+#include "support/NamedCase.h"
 
 using namespace legacyenemytest;
 using eng::vec3;
@@ -42,8 +43,7 @@ template <class H> eng::Ref<H> OldHero(eng::World& world, vec3 at) {
 
 // ------------------------------------------------------------------------------- sensing and attack
 
-struct RangeCase {
-    const char* name;
+struct RangeCase : testsupport::NamedCase {
     float distance;     // m from the soldier to the player's feet, along +Z
     bool chases;        // destination is the player
     bool kicks;         // the player lost 10
@@ -78,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, NpcRange, testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 enum class Hero { Base, Hat, Chainsaw };
-struct KickCase {
-    const char* name;
+struct KickCase : testsupport::NamedCase {
     std::function<eng::Ref<LegacyKickGrunt>(LegacyEnemyTest&, eng::ObjectRef hero)> make;
     Hero hero;
     bool hurts;
@@ -182,8 +181,7 @@ TEST_F(LegacyEnemyTest, BazookaShotLeavesAlongTheFacingAndAnArcUp) {
 
 // ------------------------------------------------------------------------------------------- stuns
 
-struct StunCase {
-    const char* name;
+struct StunCase : testsupport::NamedCase {
     std::function<eng::Ref<LegacyGrunt>(LegacyEnemyTest&)> make;
     const char* method;
     eng::MethodArg arg;
@@ -277,8 +275,7 @@ TEST_F(LegacyEnemyTest, HitOnABodyWaitingForItsHitDeathDropsAgain) {
     EXPECT_EQ(Count("Gib"), 0);
 }
 
-struct HitDeathCase {
-    const char* name;
+struct HitDeathCase : testsupport::NamedCase {
     std::function<eng::Ref<LegacyGrunt>(LegacyEnemyTest&)> make;
     float bodyLifetime;     // s after the lethal hit; 0: gone at the end of that frame
     const char* drop;       // "" for none
@@ -418,20 +415,26 @@ TEST_F(LegacyEnemyTest, ChainsawButtonCutsThePoliceGruntInTwo) {
 TEST_F(LegacyEnemyTest, NewerPlayerAttackEntriesReachTheOlderSoldiers) {
     auto grunt = Soldier<npc>({0.f, 0.f, 0.f}, [](npc& n) { n.health = 50.f; });
     auto hat = Soldier<PoliScriptSombrero>({5.f, 0.f, 0.f}, [](PoliScriptSombrero& s) { s.health = 50.f; });
+    // The rows of the newer player's lists that name them.
+    auto row = [](std::span<const DamageTarget> list, std::string_view receiver) -> const DamageTarget& {
+        for (const DamageTarget& r : list)
+            if (r.receiver == receiver) return r;
+        ADD_FAILURE() << "no row for " << receiver;
+        return list.front();
+    };
     const DamageArgs args{.amount = 12.5f};
-    EXPECT_TRUE(DamageDispatch::Apply(grunt->gameObject(), {"npc", "TakeDamageByHit"}, args));
+    EXPECT_TRUE(DamageDispatch::Apply(grunt->gameObject(), row(damage_targets::Projectile, "npc"), args));
     EXPECT_FLOAT_EQ(grunt->health, 37.5f);   // the float kind keeps the fraction
-    EXPECT_TRUE(DamageDispatch::Apply(grunt->gameObject(), {"npc", "StunByPedo"}, args));
+    EXPECT_TRUE(DamageDispatch::Apply(grunt->gameObject(), row(damage_targets::FartStun, "npc"), args));
     EXPECT_TRUE(grunt->stuneado);
-    EXPECT_TRUE(DamageDispatch::Apply(hat->gameObject(), {"PoliScriptSombrero", "TakeDamageByHat"}, args));
+    EXPECT_TRUE(DamageDispatch::Apply(hat->gameObject(), row(damage_targets::Projectile, "PoliScriptSombrero"), args));
     EXPECT_FLOAT_EQ(hat->health, 38.f);      // the int kind drops it
     EXPECT_EQ(Count("Blood"), 2);
 }
 
 // ------------------------------------------------------------------------------------------ patrol
 
-struct PatrolCase {
-    const char* name;
+struct PatrolCase : testsupport::NamedCase {
     int groundMask;
     bool findsPoint;
 };

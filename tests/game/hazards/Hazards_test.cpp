@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
-#include "engine/app/App.h"
 #include "engine/fx/Material.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/core/Layers.h"
@@ -15,7 +14,6 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/GameTypes.h"
 #include "game/core/PauseMenu.h"
 #include "game/enemies/ArcProjectile.h"
 #include "game/enemies/BalaController.h"
@@ -29,7 +27,8 @@
 #include "game/enemies/PausableProjectile.h"
 #include "game/enemies/PausableVehicle.h"
 #include "game/player/PlayerController.h"
-#include "tests/support/WorldFixture.h"
+#include "support/GameFixture.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -42,23 +41,15 @@ eng::Prefab MakePrefab(const std::string& name, eng::Json object) {
     return p;
 }
 
-class Hazards : public testsupport::WorldTest {
+class Hazards : public testsupport::GameTest {
 protected:
     Hazards() {
-        static const bool registered = [] {
-            eng::App::RegisterEngineTypes();
-            game::RegisterGameTypes();
-            return true;
-        }();
-        (void)registered;
-        PauseMenu::gameIsPaused = false;
         eng::Layers::SetName(kGround, "Ground");
         auto& floor = Make("Floor");
         floor.SetLayer(kGround);
         floor.transform().SetPosition({0.f, -0.5f, 0.f});   // top at y = 0 over x, z in [-20, 20]
         floor.AddComponent<eng::BoxCollider>()->size = {40.f, 1.f, 40.f};
     }
-    ~Hazards() override { eng::Layers::Reset(); }
 
     eng::Ref<PlayerController> SpawnPlayer(eng::vec3 feet) {
         auto& o = Make("Player");
@@ -259,8 +250,7 @@ TEST_F(Vehicle, AWreckIsSolidAndHarmless) {
     EXPECT_FALSE(car->collider->isTrigger);
 }
 
-struct BlastCase {
-    const char* name;
+struct BlastCase : testsupport::NamedCase {
     bool byTrain;   // else the bomb remote's DestruirAuto
 };
 class CarBlast : public Vehicle, public testing::WithParamInterface<BlastCase> {};
@@ -336,8 +326,7 @@ TEST_F(Vehicle, TrainBurnsEveryWagonAndCartLeavesOneWreck) {
     EXPECT_EQ(wrecks, 1);
 }
 
-struct ContactCase {
-    const char* name;
+struct ContactCase : testsupport::NamedCase {
     bool rocket;          // else the bullet
     const char* tag;      // of what it touches
     float health;         // the player's afterwards

@@ -4,48 +4,25 @@
 // Preferences live in a fresh temporary folder per test.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/app/App.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
-#include "game/GameTypes.h"
 #include "game/missions/MobileCameraDrag.h"
-#include "support/GameTypesOnce.h"
+#include "support/GameFixture.h"
 
 namespace hudtest {
 
-inline void RegisterTypesOnce() { testsupport::RegisterGameTypesOnce(); }
-
-// A fresh, empty preference store.
-inline void FreshPreferences() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    const auto folder = std::filesystem::temp_directory_path() / "wheelhero_hud_tests" / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    eng::DataFolder::Set(folder);
-    eng::Preferences::ReopenShared();
-}
-
-class HudTest : public ::testing::Test {
+class HudTest : public testsupport::GameTest {
 protected:
-    static constexpr float kFrame = 1.f / 60.f;
-
     HudTest() {
-        RegisterTypesOnce();
-        FreshPreferences();
         world.GetModule<eng::UiModule>().SetScreenSize({1280.f, 720.f});
         auto& camera = Make("Main Camera");
         freelook = camera.AddComponent<eng::FreeLookCamera>();
@@ -82,15 +59,11 @@ protected:
     eng::GameObject& Make(const std::string& name, eng::GameObject* parent = nullptr) {
         return *world.CreateObject(name, parent ? &parent->transform() : nullptr);
     }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
-    }
     eng::Input& input() { return world.GetModule<eng::Input>(); }
     void Touch(int finger, eng::TouchPhase phase, eng::vec2 position) { input().QueueTouch(finger, phase, position); }
     // The axis values the camera rig read this frame.
     [[nodiscard]] eng::vec2 RigInput() const { return {freelook->xAxis.inputAxisValue, freelook->yAxis.inputAxisValue}; }
 
-    eng::World world;
     eng::Ref<eng::FreeLookCamera> freelook;
     eng::Ref<eng::RectTransform> joystick;
 };

@@ -8,22 +8,19 @@
 #include "game/core/PauseMenu.h"
 #include "game/player/PlayerController.h"
 #include "game/player/SombreroHectorLanza.h"
+#include "support/NamedCase.h"
 
 namespace hudtest {
 namespace {
 
 using eng::TouchPhase;
 
-class HudScene : public ::testing::Test {
+class HudScene : public testsupport::GameTest {
 protected:
     HudScene() {
-        RegisterTypesOnce();
-        FreshPreferences();
         eng::Content::Load(WHEELHERO_CONTENT_DIR);
         eng::App::PrepareWorld(world);
-        PauseMenu::gameIsPaused = false;
     }
-    ~HudScene() override { PauseMenu::gameIsPaused = false; }
 
     void Load(const char* scene = "PlayerTest") {
         ASSERT_TRUE(world.LoadScene(scene));
@@ -31,9 +28,6 @@ protected:
         player = world.FindObjectOfType<PlayerController>();
         freelook = world.FindObjectOfType<eng::FreeLookCamera>();
         ASSERT_TRUE(player && freelook);
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(1.f / 60.f);
     }
     eng::Input& input() { return world.GetModule<eng::Input>(); }
     float Fill(const std::string& path) {
@@ -70,7 +64,6 @@ protected:
         return shown;
     }
 
-    eng::World world;
     eng::Ref<PlayerController> player;
     eng::Ref<eng::FreeLookCamera> freelook;
 };
@@ -93,12 +86,10 @@ TEST_F(HudScene, ButtonsShowTheSetAndTheirOverlaysFollowTheGate) {
 }
 
 // A finger on a held equipment button runs the piece until it lifts, or until the touch is cancelled.
-struct HoldCase {
-    const char* name;
+struct HoldCase : testsupport::NamedCase {
     const char* scene;
     const char* piece;
     TouchPhase lift;
-    friend std::ostream& operator<<(std::ostream& out, const HoldCase& c) { return out << c.name; }
 };
 class HeldButtons : public HudScene, public testing::WithParamInterface<HoldCase> {};
 

@@ -5,6 +5,7 @@
 
 #include "HudFixture.h"
 #include "engine/core/TypeRegistry.h"
+#include "support/NamedCase.h"
 
 namespace hudtest {
 namespace {
@@ -17,14 +18,12 @@ struct Finger {
     vec2 start;   // px
     vec2 step;    // px moved every frame after the first
 };
-struct DragCase {
-    const char* name;
+struct DragCase : testsupport::NamedCase {
     std::vector<Finger> fingers;
     vec2 axes;          // the rig's "Mouse X", "Mouse Y" after three frames of movement
     bool dragRaised;    // OnDragCamera heard
 };
 
-void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraDrag : public HudTest, public ::testing::WithParamInterface<DragCase> {};
 

@@ -4,12 +4,12 @@
 
 #include "HudFixture.h"
 #include "game/missions/SkillButtonUI.h"
+#include "support/NamedCase.h"
 
 namespace hudtest {
 namespace {
 
-struct ButtonCase {
-    const char* name;
+struct ButtonCase : testsupport::NamedCase {
     bool tutorial;
     bool sameLocked;
     std::vector<std::string> slots;   // EQUIP_SLOT_0..2; "" leaves a slot unset
@@ -17,7 +17,6 @@ struct ButtonCase {
     std::vector<std::string> shown;   // visible buttons in sibling order
 };
 
-void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
 class SkillButtons : public HudTest, public ::testing::WithParamInterface<ButtonCase> {};
 

@@ -4,6 +4,7 @@
 #include "game/menus/DailyRewardElement.h"
 #include "game/menus/DailyRewardPanel.h"
 #include "tests/game/menus/MenusFixture.h"
+#include "support/NamedCase.h"
 
 namespace menustest {
 namespace {
@@ -109,8 +110,7 @@ TEST_F(DailyReward, AClaimPaysOnceAndReachesStorageWithTheCoins) {
 }
 
 // Claimed at 10:00 on May 1st; the clock then reads:
-struct RolloverCase {
-    const char* name;
+struct RolloverCase : testsupport::NamedCase {
     eng::WallClock::TimePoint now;
     bool due;
 };

@@ -4,7 +4,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
-#include "game/GameTypes.h"
 #include "game/menus/AchievementElement.h"
 #include "game/menus/AchievementPanel.h"
 #include "tests/game/menus/MenusFixture.h"
@@ -15,12 +14,6 @@ namespace {
 class MenuPanelsScene : public MenuTest {
 protected:
     MenuPanelsScene() {
-        static const bool registered = [] {
-            eng::App::RegisterEngineTypes();
-            game::RegisterGameTypes();
-            return true;
-        }();
-        (void)registered;
         eng::Content::Load(WHEELHERO_CONTENT_DIR);
         eng::App::PrepareWorld(world());
         world().GetModule<eng::UiModule>();

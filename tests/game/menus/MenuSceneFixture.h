@@ -16,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
-#include "game/GameTypes.h"
 #include "game/core/CoinController.h"
 #include "game/core/GameController.h"
 #include "tests/game/services/ServicesFixture.h"
@@ -31,12 +30,6 @@ class MenuScene : public servicestest::ServicesGame {
 protected:
     void SetUp() override {
         ServicesGame::SetUp();
-        static const bool registered = [] {
-            eng::App::RegisterEngineTypes();
-            game::RegisterGameTypes();
-            return true;
-        }();
-        (void)registered;
         ASSERT_TRUE(eng::Content::Load(WHEELHERO_CONTENT_DIR)) << "the game's content has problems: run --check-content";
         eng::App::PrepareWorld(world);
         LaterRun();

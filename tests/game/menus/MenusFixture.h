@@ -14,8 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTypes.h"
-#include "game/menus/MenuGameTypes.h"
 #include "tests/game/core/CoreFixture.h"
 
 namespace menustest {
@@ -37,8 +35,6 @@ protected:
     MenuTest() {
         ::setenv("TZ", "UTC", 1);
         ::tzset();
-        eng::RegisterUiTypes();
-        game::RegisterMenuGameTypes();
         eng::Log::SetQuiet(true);
     }
     ~MenuTest() override {

@@ -1,14 +1,11 @@
 #include <functional>
 
 #include "engine/ui/InputField.h"
-#include "engine/ui/UiTypes.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/AudioManager.h"
-#include "game/core/CoreGameTypes.h"
 #include "game/core/GameController.h"
 #include "game/core/ScreenShakeManager.h"
 #include "game/core/TweenController.h"
-#include "game/menus/MenuGameTypes.h"
 #include "game/menus/MenuSettingUI.h"
 #include "game/menus/ProfilePopup.h"
 #include "game/menus/SettingToggle.h"
@@ -17,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/game/services/ServicesFixture.h"
+#include "support/NamedCase.h"
 
 namespace menustest {
 namespace {
@@ -28,9 +26,6 @@ class Popups : public ServicesGame {
 protected:
     void SetUp() override {
         ServicesGame::SetUp();
-        game::RegisterCoreGameTypes();
-        eng::RegisterUiTypes();
-        game::RegisterMenuGameTypes();
         LaterRun();
     }
 
@@ -239,8 +234,7 @@ TEST_F(Popups, ClosingWithoutANameKeepsTheWayToMatchmaking) {
     EXPECT_FALSE(Prefs().HasKey("ChangedName"));
 }
 
-struct RenameCase {
-    const char* name;
+struct RenameCase : testsupport::NamedCase {
     eng::AdLoadOutcome load;
     eng::AdShowOutcome show;
     bool renamed;

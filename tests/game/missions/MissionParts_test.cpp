@@ -24,17 +24,16 @@
 #include "game/player/BusMovement.h"
 #include "game/player/PlayerController.h"
 #include "game/services/TolvoBridge.h"
+#include "support/NamedCase.h"
 
 namespace missiontest {
 namespace {
 
 // ------------------------------------------------------------------------------------ end camera
 
-struct ArcCase {
-    const char* name;
+struct ArcCase : testsupport::NamedCase {
     float playerYaw, cameraStart;   // degrees
     float end, turn;                // where it settles (signed) and how far it swings, with its sign
-    friend std::ostream& operator<<(std::ostream& out, const ArcCase& c) { return out << c.name; }
 };
 class EndCameraArc : public PartsTest, public testing::WithParamInterface<ArcCase> {};
 
@@ -97,12 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndCameraArc, testing::Values(
 
 // ------------------------------------------------------------------------------------ entrance
 
-struct EntranceCase {
-    const char* name;
+struct EntranceCase : testsupport::NamedCase {
     int lines, ticks;
     bool advert;
     float buttons;   // s after the opening when Home and Next start
-    friend std::ostream& operator<<(std::ostream& out, const EntranceCase& c) { return out << c.name; }
 };
 class PanelEntrance : public PartsTest, public testing::WithParamInterface<EntranceCase> {};
 
@@ -173,12 +170,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PanelEntrance, testing::Values(
 
 // ------------------------------------------------------------------------------------ Next
 
-struct NextCase {
-    const char* name;
+struct NextCase : testsupport::NamedCase {
     int buildIndex, levelBefore;
     int loaded, levelAfter;
     const char* event;   // empty: none
-    friend std::ostream& operator<<(std::ostream& out, const NextCase& c) { return out << c.name; }
 };
 class NextLevel : public PartsTest, public testing::WithParamInterface<NextCase> {};
 

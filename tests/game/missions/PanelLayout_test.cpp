@@ -9,14 +9,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "support/LevelSession.h"
+#include "support/NamedCase.h"
 
 namespace missiontest {
 namespace {
 
-struct ScreenCase {
-    const char* name;
+struct ScreenCase : testsupport::NamedCase {
     float width, height;   // px
-    friend std::ostream& operator<<(std::ostream& out, const ScreenCase& c) { return out << c.name; }
 };
 
 struct Box {

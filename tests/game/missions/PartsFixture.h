@@ -3,41 +3,26 @@
 // for the mission parts one at a time.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "game/core/TweenController.h"
-#include "support/GameTypesOnce.h"
-#include "support/WorldFixture.h"
+#include "support/GameFixture.h"
 
 namespace missiontest {
 
-class PartsTest : public testsupport::WorldTest {
+class PartsTest : public testsupport::GameTest {
 protected:
     PartsTest() {
-        testsupport::RegisterGameTypesOnce();
-        std::string pattern = (std::filesystem::temp_directory_path() / "wheelhero-parts-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-        folder = pattern;
-        eng::DataFolder::Set(folder);
-        eng::Preferences::ReopenShared();
         world.GetModule<eng::UiModule>().SetScreenSize({1280.f, 720.f});
         Make("Tweens").AddComponent<TweenController>();
         canvas = &Make("Canvas");
         canvas->AddComponent<eng::RectTransform>();
         canvas->AddComponent<eng::Canvas>();
-    }
-    ~PartsTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // A centred rectangle under `parent` (the canvas when none).
@@ -57,7 +42,6 @@ protected:
     // Unscaled seconds: the panels and the banner run on real time.
     void HoldTime() { world.time().timeScale = 0.f; }
 
-    std::filesystem::path folder;
     eng::GameObject* canvas = nullptr;
 };
 

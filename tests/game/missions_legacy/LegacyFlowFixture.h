@@ -16,8 +16,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Preferences.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,7 +32,7 @@
 #include "game/missions/legacy/CarroPanchoQuemado.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInvincible.h"
-#include "support/GameTypesOnce.h"
+#include "support/GameFixture.h"
 
 namespace legacyflowtest {
 
@@ -43,23 +41,14 @@ constexpr int kNoScene = 58;               // in the build list, but no scene th
 inline const std::set<int> kScenes{0, 1, 9, 10, 19, 27, 28, 29, kStart, kStart + 1};
 
 // Members are public: the table of cases reaches them from its own functions.
-class LegacyFlowTest : public ::testing::Test {
+class LegacyFlowTest : public testsupport::GameTest {
 public:
     static constexpr float kFrame = 1.f / 50.f;   // one physics step per frame
+    using testsupport::WorldTest::world;
+    const std::filesystem::path& folder = data.path;
 
     LegacyFlowTest() {
-        testsupport::RegisterGameTypesOnce();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        folder = std::filesystem::temp_directory_path() / "wheelhero_legacy_flow_tests" / name;
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        eng::DataFolder::Set(folder);
-        eng::Preferences::ReopenShared();
         eng::Application::Reset();
-        PauseMenu::gameIsPaused = false;
         CarroPanchoQuemado::explotado = false;
 
         std::vector<eng::SceneEntry> list(60);
@@ -78,7 +67,6 @@ public:
         Make("Scene changer").AddComponent<ChangeSceneManager>();
     }
     ~LegacyFlowTest() override {
-        PauseMenu::gameIsPaused = false;
         CarroPanchoQuemado::explotado = false;
         eng::Application::Reset();
     }
@@ -187,8 +175,6 @@ public:
     [[nodiscard]] int Scene() const { return world.ActiveSceneBuildIndex(); }
 
     eng::LogCapture log;
-    std::filesystem::path folder;
-    eng::World world;
     eng::Ref<eng::FreeLookCamera> freelook;
 };
 

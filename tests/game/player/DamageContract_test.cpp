@@ -7,14 +7,14 @@
 #include "game/player/Bomb.h"
 #include "game/player/Bonk.h"
 #include "game/player/SombreroHectorLanza.h"
+#include "support/NamedCase.h"
 
 namespace skillstest {
 namespace {
 
 using Dealer = std::function<void(SkillsTest&, eng::Ref<PlayerController>, eng::vec3 targetAt)>;
 
-struct ListCase {
-    const char* name;
+struct ListCase : testsupport::NamedCase {
     Dealer deal;
     std::vector<std::string> expected;
 };
@@ -64,7 +64,7 @@ const std::vector<ListCase>& Cases() {
           "BossScript.TakeDamage:25", "PanchoCarroController.DestruirCarro", "HatBoss.TakeDamage:25", "SniperFinger.TakeDamage:25",
           "ControladorBarril.DestruirTorre", "MotocierraBoss.TakeDamage:25", "SuSController.TakeDamage:25",
           "SusControllerFaseDos.TakeDamage:25", "WheelChairBoss.TakeDamage:25", "BreakableWall.ExplodeWall",
-          "ExplosionTrain.DestruirAuto", "FakePlayer.TakeDamage:25 bot dir"}},
+          "ExplosionTrain.DestruirAuto", "FakePlayer.TakeDamage:25 bot dir", "PlayerController.TakeDamage:25 dir"}},
         {"Bat",
          [](SkillsTest& t, eng::Ref<PlayerController>, eng::vec3 at) {
              auto& o = static_cast<Dealers&>(t).Make("Bat");
@@ -75,7 +75,8 @@ const std::vector<ListCase>& Cases() {
          {"UltimateEnemy.TakeDamageByHit:10", "UltimateBazookaEnemy.TakeDamageByHit:10", "npc.TakeDamageByHit:10",
           "BossScript.TakeDamageByHit:10", "HatBoss.TakeDamageByHit:10", "SniperFinger.TakeDamage:10",
           "MotocierraBoss.TakeDamageByHit:10", "SuSController.TakeDamageByHit:10", "SusControllerFaseDos.TakeDamageByHit:10",
-          "WheelChairBoss.TakeDamageByHit:10", "Mouse.SpawnBloodFX", "FakePlayer.TakeDamage:10 bot dir"}},
+          "WheelChairBoss.TakeDamageByHit:10", "Mouse.SpawnBloodFX", "PlayerController.TakeDamage:10 dir",
+          "FakePlayer.TakeDamage:10 bot dir"}},
         {"Projectile",
          [](SkillsTest& t, eng::Ref<PlayerController>, eng::vec3 at) {
              auto& o = static_cast<Dealers&>(t).Make("Disc");
@@ -89,16 +90,17 @@ const std::vector<ListCase>& Cases() {
           "EnemyChainsaw.TakeDamageByHit:17", "BazookaEnemyMotocierra.TakeDamageByHit:17", "SuSController.TakeDamageByHit:17",
           "SusControllerFaseDos.TakeDamageByHit:17", "WheelChairBoss.TakeDamageByHit:17", "UltimateEnemy.TakeDamageByHit:17",
           "UltimateBazookaEnemy.TakeDamageByHit:17", "npc.TakeDamageByHit:17", "BossScript.TakeDamageByHit:17",
-          "HatBoss.TakeDamageByHit:17", "AutoAtaque.TakeDamageByHit:17", "FakePlayer.TakeDamage:17 bot", "Tree.DestroyTree"}},
+          "HatBoss.TakeDamageByHit:17", "AutoAtaque.TakeDamageByHit:17", "PlayerController.TakeDamage:17",
+          "FakePlayer.TakeDamage:17 bot", "Tree.DestroyTree"}},
     };
     return cases;
 }
 
-class DamageLists : public Dealers, public testing::WithParamInterface<size_t> {};
+class DamageLists : public Dealers, public testing::WithParamInterface<ListCase> {};
 
 // One collider carrying every receiver gets each matching operation once, in the list's order.
 TEST_P(DamageLists, CallsEveryMatchingEntryInOrder) {
-    const ListCase& c = Cases()[GetParam()];
+    const ListCase& c = GetParam();
     auto player = SpawnPlayer({0.f, 0.f, 0.f});
     const eng::vec3 at{0.f, 1.f, 2.f};
     Target(at);
@@ -108,14 +110,14 @@ TEST_P(DamageLists, CallsEveryMatchingEntryInOrder) {
     if (std::string(c.name) == "Projectile") Step();   // the projectile hits in its frame
     EXPECT_EQ(Log(), c.expected);
 }
-INSTANTIATE_TEST_SUITE_P(Lists, DamageLists, testing::Range(size_t(0), Cases().size()),
-                         [](const auto& info) { return std::string(Cases()[info.param].name); });
+INSTANTIATE_TEST_SUITE_P(Lists, DamageLists, testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A target with two colliders in the blast takes the blast twice; the melee never reaches the first
 // form of the final boss nor the level's cars.
 TEST_F(Dealers, TwoCollidersOfOneTargetAreTreatedTwice) {
     auto player = SpawnPlayer({0.f, 0.f, 0.f});
-    auto& target = Target({0.f, 1.f, 3.f});
+    auto& target = Target({0.f, 1.f, 3.f}, "Target", false);
     auto& part = Make("Arm");
     part.transform().SetParent(&target.transform(), false);
     part.transform().SetLocalPosition({0.5f, 0.f, 0.f});
@@ -133,8 +135,7 @@ TEST_F(Dealers, TwoCollidersOfOneTargetAreTreatedTwice) {
     EXPECT_EQ(std::count(Log().begin(), Log().end(), "UltimateEnemy.TakeDamageByBombRemoteControl:100"), 2);
 }
 
-struct RangeCase {
-    const char* name;
+struct RangeCase : testsupport::NamedCase {
     float radius;
     std::function<void(Dealers&, eng::Ref<PlayerController>)> deal;
 };
@@ -172,8 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Radii, Reach, testing::Values(
     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct AmountCase {
-    const char* name;
+struct AmountCase : testsupport::NamedCase {
     bool pvp;
     float dameBonus;
     int hitsBefore;          // accepted attacks before the damage event of the last one
@@ -249,7 +249,7 @@ TEST_F(Dealers, BatFiltersAndWhackAMole) {
                           Case{false, -1, 9, false, 0}}) {
         points = 0;
         Log().clear();
-        target.GetComponent<Recorder<24>>()->isHiding = c.hiding;
+        target.GetComponent<StandIn<StandInIndex("Mouse")>>()->isHiding = c.hiding;
         bonk->EnemyLayer = c.mask;
         bat.SetLayer(c.batLayer);
         bonk->DealingDamage();

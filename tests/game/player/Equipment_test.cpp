@@ -8,14 +8,14 @@
 #include "game/player/ButtonCoolDownController.h"
 #include "game/player/PvpTimeStopController.h"
 #include "game/player/SombreroHectorLanza.h"
+#include "support/NamedCase.h"
 
 #include <limits>
 
 namespace skillstest {
 namespace {
 
-struct LoadoutCase {
-    const char* name;
+struct LoadoutCase : testsupport::NamedCase {
     bool locked;
     const char* lockedName;
     std::vector<std::string> slots;
@@ -55,7 +55,11 @@ TEST_F(SkillsTest, TutorialAndThreeRemotesIgnoreTheSlots) {
 }
 
 // level -> multiplier: absent key none, 9 -> 9, 10 -> 11; a value the menu cannot write is clamped.
-struct UpgradeCase { const char* name; int level; bool present; int multiplier; };
+struct UpgradeCase : testsupport::NamedCase {
+    int level;
+    bool present;
+    int multiplier;
+};
 class Upgrades : public SkillsTest, public testing::WithParamInterface<UpgradeCase> {};
 
 TEST_P(Upgrades, EveryPieceFollowsTheRule) {
@@ -216,10 +220,8 @@ TEST_F(SkillsTest, BatBurstLastsFiveSwingsAndStretchesInATimeStop) {
 
 // A swing cut short (its model hidden by a loadout pass, the bat switched off or gone) gives the owner
 // his other skills back.
-struct CutCase {
-    const char* name;
+struct CutCase : testsupport::NamedCase {
     void (*cut)(eng::World&, PlayerController&, Bonk&);
-    friend std::ostream& operator<<(std::ostream& out, const CutCase& c) { return out << c.name; }
 };
 class SwingCut : public SkillsTest, public testing::WithParamInterface<CutCase> {};
 
@@ -252,11 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The bat finds its owner at its first frame, so the arena and the bots skip the upgrade whether or
 // not anybody wired the bat to them.
-struct BatOwnerCase {
-    const char* name;
+struct BatOwnerCase : testsupport::NamedCase {
     bool arena, bot;
     int damage;
-    friend std::ostream& operator<<(std::ostream& out, const BatOwnerCase& c) { return out << c.name; }
 };
 class BatOwner : public SkillsTest, public testing::WithParamInterface<BatOwnerCase> {};
 
@@ -266,7 +266,7 @@ TEST_P(BatOwner, UpgradesOnlyAStoryPlayersBat) {
     eng::GameObject* owner;
     if (c.bot) {
         owner = &Make("Bot");
-        AddAll(*owner, std::make_integer_sequence<int, kReceiverCount>{});   // one of them is the bot
+        owner->AddComponent<StandIn<StandInIndex("FakePlayer")>>();   // the bot
     } else {
         auto player = SpawnPlayer({0.f, 0.f, 0.f});
         player->IsPVP = c.arena;

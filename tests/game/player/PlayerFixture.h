@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/App.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/core/World.h"
@@ -14,34 +13,22 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/GameTypes.h"
 #include "game/core/PauseMenu.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInvincible.h"
+#include "support/GameFixture.h"
 
 namespace playertest {
 
-class PlayerTest : public ::testing::Test {
+class PlayerTest : public testsupport::GameTest {
 protected:
-    static constexpr float kFrame = 1.f / 60.f;
-
     PlayerTest() {
-        static const bool registered = [] {
-            eng::App::RegisterEngineTypes();
-            game::RegisterGameTypes();
-            return true;
-        }();
-        (void)registered;
-        PauseMenu::gameIsPaused = false;
         auto& camera = Make("Main Camera");
         camera.SetTag("MainCamera");
         camera.transform().SetPosition({0.f, 2.f, -6.f});
         camera.AddComponent<eng::Camera>();
         freelook = camera.AddComponent<eng::FreeLookCamera>();
     }
-    ~PlayerTest() override { PauseMenu::gameIsPaused = false; }
-
-    eng::GameObject& Make(const std::string& name) { return *world.CreateObject(name); }
 
     eng::GameObject& Box(const std::string& name, eng::vec3 center, eng::vec3 size) {
         auto& o = Make(name);
@@ -63,16 +50,11 @@ protected:
         return player;
     }
 
-    void Step(int frames = 1, float dt = kFrame) {
-        for (int i = 0; i < frames; ++i) world.Step(dt);
-    }
-    void StepSeconds(float seconds, float dt = kFrame) { Step(int(seconds / dt + 0.5f), dt); }
     void Press(const char* key) { input().QueueKey(key, true); }
     void Release(const char* key) { input().QueueKey(key, false); }
     void Hold(const char* axis, float value) { input().SetAxisOverride(axis, value); }
     eng::Input& input() { return world.GetModule<eng::Input>(); }
 
-    eng::World world;
     eng::Ref<eng::FreeLookCamera> freelook;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/fx/Material.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/SkinnedMeshRenderer.h"
+#include "support/NamedCase.h"
 
 namespace playertest {
 namespace {
@@ -108,11 +109,9 @@ TEST_F(HitFlash, DestroyedInMidFlashGivesTheMaterialsBackAndFreesTheCopies) {
 
 // Switched off in mid-flash, the flash never finishes on its own: the materials come back at once and
 // the next hit counts.
-struct OffCase {
-    const char* name;
+struct OffCase : testsupport::NamedCase {
     void (*off)(PlayerController&, PlayerInvincible&);
     void (*on)(PlayerController&, PlayerInvincible&);
-    friend std::ostream& operator<<(std::ostream& out, const OffCase& c) { return out << c.name; }
 };
 class FlashCut : public HitFlash, public testing::WithParamInterface<OffCase> {};
 

@@ -3,6 +3,7 @@
 #include "PlayerFixture.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/missions/props/RedButton.h"
+#include "support/NamedCase.h"
 
 namespace playertest {
 namespace {
@@ -51,8 +52,7 @@ TEST_F(PlayerTest, TheJoystickWinsOverTheKeyboardUnlessItRestsAtZero) {
 }
 
 // The player walks off a ledge along +Z and presses Space some time after its first airborne frame.
-struct CoyoteCase {
-    const char* name;
+struct CoyoteCase : testsupport::NamedCase {
     float delay;   // s after leaving the ground
     bool accepted;
 };
@@ -163,8 +163,7 @@ TEST_F(PlayerTest, TheTurnTowardTheMoveDirectionDoesNotDependOnTheFrameRate) {
 
 // A capsule resting on the corner of a ledge, its origin 0.2 m past the edge; a curb stands on the
 // ledge 0.6 m to its left. Only a probe that reaches the curb makes it slide off.
-struct SlideCase {
-    const char* name;
+struct SlideCase : testsupport::NamedCase {
     float reach;   // edgeRayDistance, m
     bool slides;
 };

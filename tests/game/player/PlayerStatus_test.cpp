@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "PlayerFixture.h"
 #include "game/player/PvpTimeStopController.h"
+#include "support/NamedCase.h"
 
 namespace playertest {
 namespace {
@@ -14,14 +15,12 @@ using eng::vec3;
 
 // ------------------------------------------------------------------------------------------ health
 
-struct HealthCase {
-    const char* name;
+struct HealthCase : testsupport::NamedCase {
     float start;
     bool invincible, waitingForEnd;
     std::function<void(PlayerController&)> act;
     float health;
     std::vector<std::pair<float, float>> events;   // what OnHealthChanged said, in order
-    friend std::ostream& operator<<(std::ostream& out, const HealthCase& c) { return out << c.name; }
 };
 class HealthOperations : public PlayerTest, public testing::WithParamInterface<HealthCase> {};
 
@@ -94,8 +93,7 @@ TEST_F(PlayerTest, DamageWithoutAFlatDirectionHurtsWithoutKnockBack) {
 
 // ------------------------------------------------------------------------------------------ skills
 
-struct GateCase {
-    const char* name;
+struct GateCase : testsupport::NamedCase {
     bool paused, stunned, bonking, timeStopped;
     float timer;
     bool accepted;
@@ -152,8 +150,7 @@ TEST_F(PlayerTest, AStunnedPlayerIgnoresKeysButAnOnScreenJumpStillJumps) {
 
 // The timer rule: a timer counts down only while 0 or more, only in frames that are neither stunned nor
 // frozen, on the scaled clock.
-struct TimerCase {
-    const char* name;
+struct TimerCase : testsupport::NamedCase {
     std::function<void(eng::World&, PlayerController&, eng::GameObject& bot)> during;
     float expected;   // pistolSkillTimer after 0.5 s, starting at 1
 };
@@ -286,8 +283,7 @@ public:
     void BombRemoteControlSkill3() override { calls.push_back("remote 3"); }
 };
 
-struct SlotCase {
-    const char* name;
+struct SlotCase : testsupport::NamedCase {
     std::vector<std::string> equipped;
     bool sameLocked;
     const char* key;
@@ -342,12 +338,10 @@ TEST_F(PlayerTest, TheClockSlotStopsTimeThroughTheRealDispatch) {
 
 // A held piece stops once neither its key nor its button holds it, also when the key is let go in a
 // frame the stun or a time stop cuts short.
-struct HoldCase {
-    const char* name;
+struct HoldCase : testsupport::NamedCase {
     const char* piece;
     bool stunnedAtRelease;
     bool buttonToo;   // an on-screen button presses it as well and lets go last
-    friend std::ostream& operator<<(std::ostream& out, const HoldCase& c) { return out << c.name; }
 };
 class HeldPieces : public PlayerTest, public testing::WithParamInterface<HoldCase> {};
 
@@ -392,11 +386,9 @@ INSTANTIATE_TEST_SUITE_P(Player, HeldPieces,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The caster's own clock: gone in the middle of its stop, it still ends it, so nothing stays frozen.
-struct CasterCase {
-    const char* name;
+struct CasterCase : testsupport::NamedCase {
     void (*leave)(eng::World&, PlayerController&);
     int endsAtOnce;   // ends heard right after the caster left
-    friend std::ostream& operator<<(std::ostream& out, const CasterCase& c) { return out << c.name; }
 };
 class CasterGone : public PlayerTest, public testing::WithParamInterface<CasterCase> {};
 

@@ -1,20 +1,32 @@
 #pragma once
-// Recording stand-ins for the receivers of the damage contract: one component type per receiver name,
-// registered under that name with the operations and argument kinds the receivers declare, each call
-// appended to one shared log as "Receiver.Operation:value".
+// Targets for the damage contract's lists. A target carries every receiver a list names: the classes
+// the game has, as real components kept out of play (disabled, with health to spare), and recording
+// stand-ins registered under the names of the receivers it does not have yet, with the parameters those
+// receivers declare. Every operation a list runs lands in one log as "Receiver.Operation:value".
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/io/DataFolder.h"
-#include "engine/io/Preferences.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/enemies/ExplosionAuto.h"
+#include "game/enemies/ExplosionTrain.h"
+#include "game/enemies/PanchoCarroController.h"
+#include "game/enemies/UltimateBazookaEnemy.h"
+#include "game/enemies/UltimateEnemy.h"
+#include "game/enemies/legacy/BazookaEnemyMotocierra.h"
+#include "game/enemies/legacy/BazookaEnemySombrero.h"
+#include "game/enemies/legacy/EnemyChainsaw.h"
+#include "game/enemies/legacy/PoliMedikitSombrero.h"
+#include "game/enemies/legacy/PoliScriptMedikit.h"
+#include "game/enemies/legacy/PoliScriptSombrero.h"
+#include "game/enemies/legacy/npc.h"
+#include "game/missions/legacy/ControladorBarril.h"
+#include "game/missions/props/BreakableWall.h"
+#include "game/missions/props/Tree.h"
 #include "game/player/DamageDispatch.h"
 #include "PlayerFixture.h"
 
@@ -25,99 +37,122 @@ inline std::vector<std::string>& Log() {
     return log;
 }
 
-inline constexpr const char* kReceivers[] = {
-    "PoliScriptSombrero", "BazookaEnemySombrero", "PoliScriptMedikit", "PoliMedikitSombrero", "SniperFinger",
-    "MotocierraBoss", "EnemyChainsaw", "BazookaEnemyMotocierra", "SuSController", "SusControllerFaseDos",
-    "WheelChairBoss", "UltimateEnemy", "UltimateBazookaEnemy", "npc", "BossScript", "HatBoss", "AutoAtaque",
-    "FakePlayer", "Tree", "ExplosionAuto", "ExplosionTrain", "PanchoCarroController", "ControladorBarril",
-    "BreakableWall", "Mouse"};
-inline constexpr int kReceiverCount = int(std::size(kReceivers));
-
 inline std::string Num(float v) {
     char b[32];
     std::snprintf(b, sizeof b, "%g", double(v));
     return b;
 }
 
-template <int I> class Recorder : public eng::Component {
+// The receivers the game names before their classes exist.
+inline constexpr const char* kStandIns[] = {"SniperFinger", "MotocierraBoss", "SuSController", "SusControllerFaseDos",
+                                            "WheelChairBoss", "BossScript", "HatBoss", "AutoAtaque", "FakePlayer",
+                                            "Mouse"};
+inline constexpr int kStandInCount = int(std::size(kStandIns));
+constexpr int StandInIndex(std::string_view name) {
+    for (int i = 0; i < kStandInCount; ++i)
+        if (name == kStandIns[i]) return i;
+    return -1;
+}
+
+template <int I> class StandIn : public eng::Component {
 public:
     bool isHiding = false;
     eng::ObjectRef ImpactPos;
-    void Int(const char* op, int v) { Log().push_back(std::string(kReceivers[I]) + "." + op + ":" + std::to_string(v)); }
-    void Float(const char* op, float v) { Log().push_back(std::string(kReceivers[I]) + "." + op + ":" + Num(v)); }
-    void None(const char* op) { Log().push_back(std::string(kReceivers[I]) + "." + op); }
+    void Int(const char* op, int v) { Log().push_back(std::string(kStandIns[I]) + "." + op + ":" + std::to_string(v)); }
+    void Float(const char* op, float v) { Log().push_back(std::string(kStandIns[I]) + "." + op + ":" + Num(v)); }
+    void None(const char* op) { Log().push_back(std::string(kStandIns[I]) + "." + op); }
     void TakeDamage(int v) { Int("TakeDamage", v); }
     void TakeDamageF(float v) { Float("TakeDamage", v); }
     void TakeDamageByHit(float v) { Float("TakeDamageByHit", v); }
     void TakeDamageByHitI(int v) { Int("TakeDamageByHit", v); }
-    void TakeDamageByChainsaw(int v) { Int("TakeDamageByChainsaw", v); }
-    void TakeDamageByHat(int v) { Int("TakeDamageByHat", v); }
-    void TakeDamageByBombRemoteControl(int v) { Int("TakeDamageByBombRemoteControl", v); }
     void StunByPedo(float v) { Float("StunByPedo", v); }
-    void DestroyTree() { None("DestroyTree"); }
-    void DestruirAuto() { None("DestruirAuto"); }
-    void DestruirCarro() { None("DestruirCarro"); }
-    void DestruirTorre() { None("DestruirTorre"); }
-    void ExplodeWall() { None("ExplodeWall"); }
     void SpawnBloodFX() { None("SpawnBloodFX"); }
     void TakeDamageFrom(float d, eng::vec3 dir, bool fromPlayer) {
-        Log().push_back(std::string(kReceivers[I]) + ".TakeDamage:" + Num(d) + (fromPlayer ? " player" : " bot") +
+        Log().push_back(std::string(kStandIns[I]) + ".TakeDamage:" + Num(d) + (fromPlayer ? " player" : " bot") +
                         (glm::length(dir) > 0.5f ? " dir" : ""));
     }
-    void ApplyStun(float s, StunType t) { Log().push_back(std::string(kReceivers[I]) + ".ApplyStun:" + Num(s) + (t == StunType::Fart ? " fart" : "")); }
+    void ApplyStun(float s, StunType t) { Log().push_back(std::string(kStandIns[I]) + ".ApplyStun:" + Num(s) + (t == StunType::Fart ? " fart" : "")); }
 };
 
-template <int I> void RegisterRecorder() {
-    using R = Recorder<I>;
-    const std::string name = kReceivers[I];
+template <int I> void RegisterStandIn() {
+    using R = StandIn<I>;
+    const std::string name = kStandIns[I];
     auto b = eng::TypeRegistry::Global().Add<R>(name);
     b.Field("isHiding", &R::isHiding).Field("ImpactPos", &R::ImpactPos);
-    // the argument kinds the receivers declare
-    if (name == "SniperFinger") b.Method("TakeDamage", &R::TakeDamageF);
+    // the parameters the receivers declare
+    if (name == "FakePlayer") b.Method("TakeDamage", &R::TakeDamageFrom).Method("ApplyStun", &R::ApplyStun);
+    else if (name == "SniperFinger") b.Method("TakeDamage", &R::TakeDamageF);
     else b.Method("TakeDamage", &R::TakeDamage);
     if (name == "SuSController" || name == "AutoAtaque") b.Method("TakeDamageByHit", &R::TakeDamageByHitI);
     else b.Method("TakeDamageByHit", &R::TakeDamageByHit);
-    b.Method("TakeDamageByChainsaw", &R::TakeDamageByChainsaw)
-        .Method("TakeDamageByHat", &R::TakeDamageByHat)
-        .Method("TakeDamageByBombRemoteControl", &R::TakeDamageByBombRemoteControl)
-        .Method("StunByPedo", &R::StunByPedo)
-        .Method("DestroyTree", &R::DestroyTree)
-        .Method("DestruirAuto", &R::DestruirAuto)
-        .Method("DestruirCarro", &R::DestruirCarro)
-        .Method("DestruirTorre", &R::DestruirTorre)
-        .Method("ExplodeWall", &R::ExplodeWall)
+    b.Method("StunByPedo", &R::StunByPedo)
         .Method("SpawnBloodFX", &R::SpawnBloodFX);
-    if (name == "FakePlayer") DamageDispatch::RegisterTarget<R>(name, {.takeDamageFromDealer = &R::TakeDamageFrom, .applyStun = &R::ApplyStun});
 }
 
-template <int... I> void RegisterAll(std::integer_sequence<int, I...>) { (RegisterRecorder<I>(), ...); }
-template <int... I> void AddAll(eng::GameObject& o, std::integer_sequence<int, I...>) { (o.AddComponent<Recorder<I>>(), ...); }
+template <int... I> void RegisterAll(std::integer_sequence<int, I...>) { (RegisterStandIn<I>(), ...); }
+template <int... I> void AddAll(eng::GameObject& o, std::integer_sequence<int, I...>) { (o.AddComponent<StandIn<I>>(), ...); }
+
+// How the log shows an operation run on a receiver of the game's own, on a target (not on the player
+// that deals the damage).
+inline void LogTypedRow(const DamageTarget& row, const eng::Component& receiver, const DamageArgs& a) {
+    if (!row.byName.type.empty()) return;   // the stand-ins log themselves
+    if (!receiver.GetComponent<StandIn<0>>()) return;
+    std::string line = std::string(row.receiver) + "." + std::string(row.operation);
+    switch (row.params) {
+    case DamageParams::None: break;
+    case DamageParams::Int: line += ":" + std::to_string(int(a.amount)); break;
+    case DamageParams::Float: line += ":" + Num(a.amount); break;
+    case DamageParams::WithDirection: line += ":" + Num(a.amount) + (glm::length(a.direction) > 0.5f ? " dir" : ""); break;
+    case DamageParams::FromDealer:
+    case DamageParams::FartStun: line += ":" + Num(a.amount); break;
+    }
+    Log().push_back(line);
+}
 
 class SkillsTest : public playertest::PlayerTest {
 protected:
     SkillsTest() {
-        // Every test: another test may have put the real receiver classes back under these names.
-        RegisterAll(std::make_integer_sequence<int, kReceiverCount>{});
+        RegisterAll(std::make_integer_sequence<int, kStandInCount>{});
         Log().clear();
-        folder = std::filesystem::temp_directory_path() / ("skills_test_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        eng::DataFolder::Set(folder);
-        eng::Preferences::ReopenShared();
+        DamageDispatch::Observe(&LogTypedRow);
     }
-    ~SkillsTest() override { std::filesystem::remove_all(folder); }
+    ~SkillsTest() override { DamageDispatch::Observe({}); }
 
-    // An object that carries every receiver, with one small sphere collider.
-    eng::GameObject& Target(eng::vec3 at, const std::string& name = "Target") {
+    // An object that carries every receiver, with one small sphere collider. The cart and the tree remove
+    // their object when hit; a target meant for several blasts goes without them. The wall stands up to
+    // the blasts (it is called all the same).
+    eng::GameObject& Target(eng::vec3 at, const std::string& name = "Target", bool removable = true) {
         auto& o = Make(name);
         o.transform().SetPosition(at);
         o.AddComponent<eng::SphereCollider>()->radius = 0.1f;
-        AddAll(o, std::make_integer_sequence<int, kReceiverCount>{});
+        Idle<PoliScriptSombrero>(o);
+        Idle<BazookaEnemySombrero>(o);
+        Idle<PoliScriptMedikit>(o);
+        Idle<PoliMedikitSombrero>(o);
+        Idle<EnemyChainsaw>(o);
+        Idle<BazookaEnemyMotocierra>(o);
+        Idle<UltimateEnemy>(o);
+        Idle<UltimateBazookaEnemy>(o);
+        Idle<npc>(o);
+        Idle<ExplosionAuto>(o);
+        Idle<ExplosionTrain>(o);
+        if (removable) Idle<PanchoCarroController>(o);
+        if (removable) Idle<Tree>(o);
+        Idle<BreakableWall>(o)->CantDestroyByBomb = true;
+        Idle<ControladorBarril>(o);
+        Idle<PlayerController>(o);
+        AddAll(o, std::make_integer_sequence<int, kStandInCount>{});
         return o;
     }
-    static eng::Preferences& Prefs() { return eng::Preferences::Shared(); }
 
-    std::filesystem::path folder;
+private:
+    template <class T> static eng::Ref<T> Idle(eng::GameObject& o) {
+        auto c = o.AddComponent<T>();
+        if constexpr (requires { c->Health; }) c->Health = 1e6f;
+        if constexpr (requires { c->health; }) c->health = 1e6f;
+        c->SetEnabled(false);
+        return c;
+    }
 };
 
 } // namespace skillstest

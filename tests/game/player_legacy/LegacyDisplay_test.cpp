@@ -4,12 +4,12 @@
 #include "game/player/legacy/ProximityActivate.h"
 #include "game/player/legacy/SpawnEffect.h"
 #include "tests/game/player_legacy/LegacyFixture.h"
+#include "support/NamedCase.h"
 
 using namespace legacytest;
 using eng::vec3;
 
-struct NearCase {
-    const char* name;
+struct NearCase : testsupport::NamedCase {
     vec3 activatorAt;
     bool looksAway;
     bool near;

@@ -1,6 +1,6 @@
 #pragma once
-// A world with a manual clock, a floor, one older hero on a rigid body and recording stand-ins for the
-// enemies and bosses the older layer calls by their registered names.
+// A world with a manual clock, a floor, one older hero on a rigid body, the older enemies as targets, and
+// recording stand-ins for the bosses the older layer calls by their names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,8 +15,16 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/PauseMenu.h"
+#include "game/enemies/ExplosionAuto.h"
+#include "game/enemies/legacy/BazookaEnemySombrero.h"
+#include "game/enemies/legacy/Enemy.h"
+#include "game/enemies/legacy/EnemyAttack.h"
+#include "game/enemies/legacy/EnemyChainsaw.h"
+#include "game/enemies/legacy/PoliScriptMoto.h"
+#include "game/enemies/legacy/npc.h"
 #include "game/missions/ChangeSceneManager.h"
-#include "game/player/legacy/LegacyPlayerGameTypes.h"
+#include "game/player/DamageDispatch.h"
+#include "support/GameFixture.h"
 
 namespace legacytest {
 
@@ -25,34 +33,29 @@ inline std::vector<std::string>& Calls() {
     return calls;
 }
 
-// One recording receiver per registered name; methods log "Type.Method(arg)".
+// A recording stand-in per receiver the older layer names before its class exists; methods log
+// "Type.Method(arg)".
 template <int I> class Fake final : public eng::Component {
 public:
     void Record(const char* method, float arg) { Calls().push_back(TypeName() + "." + method + "(" + std::to_string(int(arg)) + ")"); }
     void Record(const char* method) { Calls().push_back(TypeName() + "." + method + "()"); }
     void TakeDamageByHit(float v) { Record("TakeDamageByHit", v); }
-    void TakeDamage(float v) { Record("TakeDamage", v); }
-    void StunByPedo(float v) { Record("StunByPedo", v); }   // 0 when called without a duration
-    void changeTime() { Record("changeTime"); }
-    void DestroyByChain() { Record("DestroyByChain"); }
-    void DestruirAuto() { Record("DestruirAuto"); }
-    void AnimationAttack1() { Record("AnimationAttack1"); }
-    void AnimationAttack2() { Record("AnimationAttack2"); }
-    void AnimationAttack3() { Record("AnimationAttack3"); }
-    void AnimacionMoto() { Record("AnimacionMoto"); }
+    void TakeDamage(int v) { Record("TakeDamage", float(v)); }
+    void StunByPedo(float v) { Record("StunByPedo", v); }
 };
 
-using Enemy = Fake<0>;
-using EnemyAttack = Fake<1>;
-using Npc = Fake<2>;
-using HatBoss = Fake<3>;
-using BazookaEnemySombrero = Fake<4>;
-using PoliScriptMoto = Fake<5>;
-using MotocierraBoss = Fake<6>;
-using ExplosionAuto = Fake<7>;
-using SusControllerFaseDos = Fake<8>;
-using EnemyChainsaw = Fake<9>;
-using SpinRelay = Fake<10>;
+using HatBoss = Fake<0>;
+using MotocierraBoss = Fake<1>;
+using SusControllerFaseDos = Fake<2>;
+
+// The receivers the game has.
+using Enemy = ::Enemy;
+using EnemyAttack = ::EnemyAttack;
+using Npc = ::npc;
+using BazookaEnemySombrero = ::BazookaEnemySombrero;
+using PoliScriptMoto = ::PoliScriptMoto;
+using ExplosionAuto = ::ExplosionAuto;
+using EnemyChainsaw = ::EnemyChainsaw;
 
 template <int I> void RegisterFake(const char* name) {
     using F = Fake<I>;
@@ -60,45 +63,33 @@ template <int I> void RegisterFake(const char* name) {
         .Add<F>(name)
         .Method("TakeDamageByHit", &F::TakeDamageByHit)
         .Method("TakeDamage", &F::TakeDamage)
-        .Method("StunByPedo", &F::StunByPedo)
-        .Method("changeTime", &F::changeTime)
-        .Method("DestroyByChain", &F::DestroyByChain)
-        .Method("DestruirAuto", &F::DestruirAuto)
-        .Method("AnimationAttack1", &F::AnimationAttack1)
-        .Method("AnimationAttack2", &F::AnimationAttack2)
-        .Method("AnimationAttack3", &F::AnimationAttack3)
-        .Method("AnimacionMoto", &F::AnimacionMoto);
+        .Method("StunByPedo", &F::StunByPedo);
 }
 
-class LegacyTest : public ::testing::Test {
+// How the log shows an operation run on a receiver of the game's own.
+inline void LogTypedRow(const DamageTarget& row, const eng::Component& receiver, const DamageArgs& a) {
+    if (!row.byName.type.empty()) return;   // the stand-ins log themselves
+    const std::string arg = row.params == DamageParams::None ? "" : std::to_string(int(a.amount));
+    Calls().push_back(receiver.TypeName() + "." + std::string(row.operation) + "(" + arg + ")");
+}
+
+class LegacyTest : public testsupport::GameTest {
 protected:
     static constexpr float kFrame = 1.f / 50.f;   // one physics step per frame
 
     LegacyTest() {
         static const bool registered = [] {
-            game::RegisterLegacyPlayerGameTypes();
-            RegisterFake<0>("Enemy");
-            RegisterFake<1>("EnemyAttack");
-            RegisterFake<2>("npc");
-            RegisterFake<3>("HatBoss");
-            RegisterFake<4>("BazookaEnemySombrero");
-            RegisterFake<5>("PoliScriptMoto");
-            RegisterFake<6>("MotocierraBoss");
-            RegisterFake<7>("ExplosionAuto");
-            RegisterFake<8>("SusControllerFaseDos");
-            RegisterFake<9>("EnemyChainsaw");
-            RegisterFake<10>("ControllerSpinMotoAnimacion");
-            ChangeSceneManager::Register(eng::TypeRegistry::Global());
+            RegisterFake<0>("HatBoss");
+            RegisterFake<1>("MotocierraBoss");
+            RegisterFake<2>("SusControllerFaseDos");
             return true;
         }();
         (void)registered;
         Calls().clear();
-        ChangeSceneManager::Instance = {};   // a handle from an earlier test's world must not resolve here
-        PauseMenu::gameIsPaused = false;
+        DamageDispatch::Observe(&LogTypedRow);
     }
-    ~LegacyTest() override { PauseMenu::gameIsPaused = false; }
+    ~LegacyTest() override { DamageDispatch::Observe({}); }
 
-    eng::GameObject& Make(const std::string& name) { return *world.CreateObject(name); }
     eng::GameObject& Box(const std::string& name, eng::vec3 center, eng::vec3 size) {
         auto& o = Make(name);
         o.transform().SetPosition(center);
@@ -118,10 +109,17 @@ protected:
         body->constraints = eng::RigidbodyConstraints::FreezeRotation;
         return o.AddComponent<T>();
     }
-    // A receiver on its own static collider.
+    // A receiver on its own static collider; one of the game's own is kept out of play (disabled, with
+    // health to spare).
     template <class F> eng::GameObject& Target(const std::string& name, eng::vec3 at) {
         auto& o = Box(name, at, {1.f, 1.f, 1.f});
-        o.AddComponent<F>();
+        auto receiver = o.AddComponent<F>();
+        if constexpr (requires { receiver->health; }) {
+            receiver->health = 1e6f;
+            receiver->SetEnabled(false);
+        } else if constexpr (std::is_same_v<F, ExplosionAuto>) {
+            receiver->SetEnabled(false);
+        }
         return o;
     }
 
@@ -130,8 +128,6 @@ protected:
     }
     void StepSeconds(float seconds, float dt = kFrame) { Step(int(seconds / dt + 0.5f), dt); }
     eng::Input& input() { return world.GetModule<eng::Input>(); }
-
-    eng::World world;
 };
 
 } // namespace legacytest

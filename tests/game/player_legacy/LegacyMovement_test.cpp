@@ -1,10 +1,14 @@
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/input/OnScreenJoystick.h"
+#include "game/player/ControllerSpinMotoAnimacion.h"
 #include "game/player/legacy/Movement.h"
 #include "game/player/legacy/MovementMotocierra.h"
 #include "game/player/legacy/MovementSombrero.h"
 #include "tests/game/player_legacy/LegacyFixture.h"
+#include "support/NamedCase.h"
 
 using namespace legacytest;
 using eng::vec3;
@@ -12,8 +16,7 @@ using eng::vec3;
 // ------------------------------------------------------------------------------------------- buttons
 
 enum class Skill { Melee, Fart, Explosion };
-struct GateCase {
-    const char* name;
+struct GateCase : testsupport::NamedCase {
     Skill skill;
     bool paused;
     const char* expected;   // the call on an Enemy in range, "" for none
@@ -45,7 +48,7 @@ TEST_P(LegacyGate, CountdownStopsAtFirstNegativeAndPauseRefuses) {
 }
 INSTANTIATE_TEST_SUITE_P(Buttons, LegacyGate, testing::Values(
     GateCase{"Melee", Skill::Melee, false, "Enemy.TakeDamageByHit(10)"},
-    GateCase{"Fart", Skill::Fart, false, "Enemy.StunByPedo(0)"},
+    GateCase{"Fart", Skill::Fart, false, "Enemy.StunByPedo()"},
     GateCase{"Explosion", Skill::Explosion, false, "Enemy.TakeDamage(100)"},
     GateCase{"MeleePaused", Skill::Melee, true, ""},
     GateCase{"FartPaused", Skill::Fart, true, ""},
@@ -75,8 +78,7 @@ TEST_F(LegacyTest, FartReadyFlagFollowsItsCountdownAndMeleeRaisesSpinForHalfASec
 // ---------------------------------------------------------------------------------------- target lists
 
 enum class Chapter { Base, Hat, Chainsaw };
-struct RowCase {
-    const char* name;
+struct RowCase : testsupport::NamedCase {
     Chapter chapter;
     Skill skill;
     int receiver;           // index into the stand-ins below
@@ -120,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, LegacyRows, testing::Values(
     RowCase{"FartStunsNpcOneSecond", Chapter::Base, Skill::Fart, 0, "npc.StunByPedo(1)"},
     RowCase{"FartAddsOneSecondToBoss", Chapter::Base, Skill::Fart, 1, "HatBoss.StunByPedo(1)"},
     RowCase{"FartStartsStunRoutine", Chapter::Base, Skill::Fart, 5, "EnemyAttack.changeTime()"},
-    RowCase{"FartGruntOwnTime", Chapter::Hat, Skill::Fart, 2, "BazookaEnemySombrero.StunByPedo(0)"},
+    RowCase{"FartGruntOwnTime", Chapter::Hat, Skill::Fart, 2, "BazookaEnemySombrero.StunByPedo()"},
     RowCase{"BaseFartSkipsChainsawBoss", Chapter::Base, Skill::Fart, 4, ""},
     RowCase{"ChainsawFartFinalBoss", Chapter::Chainsaw, Skill::Fart, 7, "SusControllerFaseDos.StunByPedo(1)"},
     RowCase{"ExplosionDestroysCar", Chapter::Base, Skill::Explosion, 6, "ExplosionAuto.DestruirAuto()"},
@@ -241,18 +243,30 @@ TEST_F(LegacyTest, WithoutRigidBodyItStandsStillAndSaysSo) {
 
 TEST_F(LegacyTest, ChainsawMeleeCyclesThreeAttacksThroughTheRelay) {
     Floor();
+    std::string error;
+    std::shared_ptr<const eng::AnimatorController> states(eng::AnimatorController::FromJson(eng::Json::parse(R"({
+        "clips": [{"name": "Idle", "length": 1.0, "loop": true}],
+        "states": [{"name": "Idle"}, {"name": "Attack1", "clip": "Idle"}, {"name": "Attack2", "clip": "Idle"},
+                   {"name": "Attack3", "clip": "Idle"}, {"name": "MotocierraHector", "clip": "Idle"}]})"), error));
+    ASSERT_TRUE(states) << error;
     auto& model = Make("Model");
-    model.AddComponent<SpinRelay>();
+    auto animator = model.AddComponent<eng::Animator>();
+    animator->controller = states;
+    model.AddComponent<ControllerSpinMotoAnimacion>()->an = animator;
     auto hero = Hero<MovementMotocierra>();
     hero->obj = &model;
+    hero->nafta = 1.f;
     Step();
+    std::vector<std::string> played;
     for (int i = 0; i < 4; ++i) {
         hero->Skill1();
         Step();
+        played.push_back(animator->CurrentStateName());
     }
-    EXPECT_EQ(Calls(), (std::vector<std::string>{
-                           "ControllerSpinMotoAnimacion.AnimationAttack1()", "ControllerSpinMotoAnimacion.AnimationAttack2()",
-                           "ControllerSpinMotoAnimacion.AnimationAttack3()", "ControllerSpinMotoAnimacion.AnimationAttack1()"}));
+    hero->Skill4();
+    Step();
+    played.push_back(animator->CurrentStateName());
+    EXPECT_EQ(played, (std::vector<std::string>{"Attack1", "Attack2", "Attack3", "Attack1", "MotocierraHector"}));
 }
 
 TEST_F(LegacyTest, ChainsawCutsWhileFuelLastsAndOnlyTheChainsawEnemies) {

@@ -17,6 +17,7 @@
 #include "game/missions/props/Fan.h"
 #include "game/missions/DeathBorder.h"
 #include "game/missions/EndGameUI.h"
+#include "support/NamedCase.h"
 
 namespace propstest {
 namespace {
@@ -37,14 +38,12 @@ protected:
 
 enum class Toucher { Player, OtherPlayer, MeleeSoldier, RangedSoldier };
 
-struct ContactCase {
-    const char* name;
+struct ContactCase : testsupport::NamedCase {
     bool fan;                 // else the mine
     Toucher toucher;
     float playerHealth;       // of the level's player afterwards
     float otherHealth;        // of the other tagged player afterwards
     int remoteDeaths;         // soldiers' bomb-remote deaths
-    friend std::ostream& operator<<(std::ostream& out, const ContactCase& c) { return out << c.name; }
 };
 class ContactHazards : public Hazards, public testing::WithParamInterface<ContactCase> {};
 

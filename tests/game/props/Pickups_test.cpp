@@ -11,6 +11,7 @@
 #include "game/missions/props/MedikitController.h"
 #include "game/missions/props/MoneyController.h"
 #include "game/missions/props/TankGasolinController.h"
+#include "support/NamedCase.h"
 
 namespace propstest {
 namespace {
@@ -21,13 +22,11 @@ struct Inventory {
     int coins = 0;
 };
 
-struct PickupCase {
-    const char* name;
+struct PickupCase : testsupport::NamedCase {
     // Adds the pickup to the object; a sound it plays goes on the child made by `sound`.
     std::function<void(eng::GameObject&, const std::function<eng::Ref<eng::AudioSource>()>& sound)> add;
     Inventory after;
     bool soundOutlivesIt;   // detached and played, then gone once the clip is over
-    friend std::ostream& operator<<(std::ostream& out, const PickupCase& c) { return out << c.name; }
 };
 
 const PickupCase kPickups[] = {

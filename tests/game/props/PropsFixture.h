@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,8 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Preferences.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -26,8 +23,7 @@
 #include "game/core/PauseMenu.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInvincible.h"
-#include "tests/support/GameTypesOnce.h"
-#include "tests/support/WorldFixture.h"
+#include "support/GameFixture.h"
 
 namespace propstest {
 
@@ -41,19 +37,13 @@ inline eng::Prefab MakePrefab(const std::string& name, eng::Json object = {}) {
     return p;
 }
 
-class PropsTest : public testsupport::WorldTest {
+class PropsTest : public testsupport::GameTest {
 protected:
     PropsTest() {
-        testsupport::RegisterGameTypesOnce();
         eng::Layers::SetName(kGround, "Ground");
         eng::Layers::SetName(kPlayer, "Player");
         eng::Layers::SetName(kEnemy, "Enemy");
         eng::Random::Seed(11);
-        PauseMenu::gameIsPaused = false;
-        std::string pattern = (std::filesystem::temp_directory_path() / "wheelhero-props-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-        eng::DataFolder::Set(folder);
-        eng::Preferences::ReopenShared();
 
         auto& floor = Make("Floor");
         floor.SetLayer(kGround);
@@ -65,12 +55,6 @@ protected:
         camera.transform().SetPosition({0.f, 2.f, -10.f});
         camera.AddComponent<eng::Camera>();
         freelook = camera.AddComponent<eng::FreeLookCamera>();
-    }
-    ~PropsTest() override {
-        PauseMenu::gameIsPaused = false;
-        eng::Layers::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // Far from every prop; with `drives`, the free-look camera lets him move under input.
@@ -114,7 +98,6 @@ protected:
         return source;
     }
 
-    std::filesystem::path folder;
     eng::Ref<eng::FreeLookCamera> freelook;
 };
 

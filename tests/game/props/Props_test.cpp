@@ -21,6 +21,7 @@
 #include "game/missions/props/Tree.h"
 #include "game/missions/props/WaveController.h"
 #include "game/missions/props/ZombieSFX.h"
+#include "support/NamedCase.h"
 
 namespace propstest {
 namespace {
@@ -67,13 +68,11 @@ protected:
     eng::Ref<PillarMission> pillarMission;
 };
 
-struct CountCase {
-    const char* name;
+struct CountCase : testsupport::NamedCase {
     std::function<eng::ObjectRef(Props&)> act;   // returns the prop, acted on once or more in one frame
     int counted;
     bool gone;
     std::vector<const char*> remains;             // objects left in the scene
-    friend std::ostream& operator<<(std::ostream& out, const CountCase& c) { return out << c.name; }
 };
 class Counting : public Props, public testing::WithParamInterface<CountCase> {
 public:

@@ -1,4 +1,5 @@
 #include "ServicesFixture.h"
+#include "support/NamedCase.h"
 
 namespace servicestest {
 namespace {
@@ -6,8 +7,7 @@ namespace {
 using Values = std::map<std::string, std::string>;
 const Values kValid = {{"rate_type_game", "2"}, {"game_time_show_ad", "30"}, {"time_first_game", "60"}, {"count_pop_up_ads", "5"}};
 
-struct FetchCase {
-    const char* name;
+struct FetchCase : testsupport::NamedCase {
     eng::FetchOutcome outcome;
     Values active;                  // active on the device when the launch starts
     Values server;

@@ -2,6 +2,7 @@
 
 #include "ServicesFixture.h"
 #include "engine/services/AudioAdService.h"
+#include "support/NamedCase.h"
 
 namespace servicestest {
 namespace {
@@ -53,13 +54,11 @@ TEST_F(AudioAdverts, AFailedInitialisationLogsItsErrorAndCreatesNothing) {
     EXPECT_FALSE(Audio().IconLayout("audio-icon"));
 }
 
-struct GateCase {
-    const char* name;
+struct GateCase : testsupport::NamedCase {
     int canShowAd, canShowAdFistGame;
     bool advertThere;
     bool plays;
 };
-std::ostream& operator<<(std::ostream& out, const GateCase& c) { return out << c.name; }
 
 class AudioAdvertGate : public AudioAdverts, public testing::WithParamInterface<GateCase> {};
 

@@ -1,4 +1,5 @@
 #include "ServicesFixture.h"
+#include "support/NamedCase.h"
 
 namespace servicestest {
 namespace {
@@ -7,8 +8,7 @@ constexpr float kDt = 0.1f;
 
 // ---- interstitial placement ----
 
-struct InterCase {
-    const char* name;
+struct InterCase : testsupport::NamedCase {
     bool firstRun;          // the first-launch grace is running
     bool networkRecent;     // a network interstitial showed 5 s ago (cooldown 10 s)
     bool mediationRecent;   // a mediation interstitial showed 5 s ago
@@ -69,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- rewarded waterfall ----
 
-struct RewardCase {
-    const char* name;
+struct RewardCase : testsupport::NamedCase {
     std::array<bool, kSources> ready;
     int shown;
 };
@@ -115,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- what completes a rewarded advert ----
 
-struct CompletionCase {
-    const char* name;
+struct CompletionCase : testsupport::NamedCase {
     bool mediation;
     eng::AdShowOutcome show;
     int completed, failed;
@@ -150,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- loads per close ----
 
-struct CloseCase {
-    const char* name;
+struct CloseCase : testsupport::NamedCase {
     bool mediation, rewarded;
 };
 class LoadsPerClose : public ServicesGame, public testing::WithParamInterface<CloseCase> {};

@@ -11,7 +11,6 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/Preferences.h"
-#include "engine/io/TempFolder.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Connectivity.h"
 #include "engine/services/AdNetwork.h"
@@ -25,9 +24,9 @@
 #include "game/services/GDPRScript.h"
 #include "game/services/ApplovinBridge.h"
 #include "game/services/MainThreadDispatcher.h"
-#include "game/services/ServicesGameTypes.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/services/TolvoBridge.h"
-#include "support/WorldFixture.h"
+#include "support/GameFixture.h"
 
 namespace servicestest {
 
@@ -49,18 +48,11 @@ enum Source { High, Mediation, Medium, Low, kSources };
 inline const char* kInterUnits[kSources] = {"hi-inter", "med-inter", "mid-inter", "lo-inter"};
 inline const char* kRewardUnits[kSources] = {"hi-reward", "med-reward", "mid-reward", "lo-reward"};
 
-// A base of its own so that the folder outlives the world (and the analytics worker writing into it).
-struct DataFolderHolder {
-    eng::test::TempFolder data;
-};
-
-class ServicesGame : public DataFolderHolder, public testsupport::WorldTest {
+class ServicesGame : public testsupport::GameTest {
 protected:
 
     void SetUp() override {
         eng::Log::SetQuiet(true);
-        eng::DataFolder::Set(data.path);
-        eng::Preferences::ReopenShared();
         eng::ServicesConfig::Reset();
         eng::ServicesConfig::SetAccount(Json::parse(kAccount));
         eng::ServicesSimulation sim;
@@ -80,14 +72,12 @@ protected:
         eng::Connectivity::SetOverride(true);
         eng::Application::Reset();
         game::MainThreadDispatcher::ClearQueues();
-        game::RegisterServicesGameTypes();
     }
     void TearDown() override {
         eng::Connectivity::SetOverride(std::nullopt);
         eng::Log::SetQuiet(false);
     }
 
-    static eng::Preferences& Prefs() { return eng::Preferences::Shared(); }
     // Not the first launch: no grace period.
     static void LaterRun() {
         Prefs().SetInt("CheckFirstOpenGame", 1);

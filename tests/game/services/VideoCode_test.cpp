@@ -5,7 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTypes.h"
-#include "game/services/ServicesGameTypes.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/services/ServiceTypes.h"
 #include "game/services/VideoCode.h"
 #include "support/WorldFixture.h"
 
@@ -29,7 +30,7 @@ class VideoCapture : public testsupport::WorldTest {
 protected:
     void SetUp() override {
         eng::RegisterUiTypes();
-        game::RegisterServicesGameTypes();
+        game::RegisterServiceTypes(eng::TypeRegistry::Global());
         world.SetBuildList({{"Level", [](eng::World& w, eng::Scene& s) {
                                  std::vector<std::string> problems;
                                  bool ok = eng::Content::BuildSceneJson(w, s, Json::parse(kScene), "capture.json", &problems);

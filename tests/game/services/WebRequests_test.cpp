@@ -12,6 +12,7 @@
 #include "game/services/PromotionManager.h"
 #include "game/services/ShowBanner.h"
 #include "support/LocalHttpServer.h"
+#include "support/NamedCase.h"
 
 namespace servicestest {
 namespace {
@@ -116,13 +117,11 @@ TEST_F(WebRequests, ThePageCheckAsksNothingWithoutAPage) {
     EXPECT_FALSE(game::PelWebRequests::instance);
 }
 
-struct PageCase {
-    const char* name;
+struct PageCase : testsupport::NamedCase {
     LocalHttpServer::Reply reply;   // served at /ping
     bool refused;                   // ask a port nobody listens on instead
     bool connected;
 };
-std::ostream& operator<<(std::ostream& out, const PageCase& c) { return out << c.name; }
 
 class PageCheck : public WebRequests, public testing::WithParamInterface<PageCase> {};
 

@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/App.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/GameTypes.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/CoinController.h"
 #include "game/core/GameController.h"
@@ -39,12 +37,6 @@ class ShopTest : public servicestest::ServicesGame {
 protected:
     void SetUp() override {
         ServicesGame::SetUp();
-        static const bool registered = [] {
-            eng::App::RegisterEngineTypes();
-            game::RegisterGameTypes();
-            return true;
-        }();
-        (void)registered;
         eng::Assets::ClearKind<eng::PrefabData>();
         for (const char* chair : {"WheelChairs/Wheelchair", "WheelChairs/Racer", "WheelChairs/Rocket"})
             avatartest::AddTemplate(chair, avatartest::WheelChairJson());

@@ -7,6 +7,7 @@
 #include "game/player/LoadWheelChairNCharacter.h"
 #include "game/player/WheelChair.h"
 #include "tests/game/shop/ShopFixture.h"
+#include "support/NamedCase.h"
 
 namespace shoptest {
 namespace {
@@ -56,8 +57,7 @@ TEST_F(ShopTest, TabsShowOneBodyAndTheWalletReachesTheCoinTab) {
     EXPECT_EQ(hides, 1);
 }
 
-struct BuyCase {
-    const char* name;
+struct BuyCase : testsupport::NamedCase {
     int coins, price;
     bool bought;
 };
@@ -122,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Coins, Buying,
                                          BuyCase{"OneShort", 199, 200, false}, BuyCase{"Free", 0, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct AdvertCase {
-    const char* name;
+struct AdvertCase : testsupport::NamedCase {
     eng::AdLoadOutcome load;
     eng::AdShowOutcome show;
     bool earned;

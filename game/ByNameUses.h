@@ -1,0 +1,19 @@
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/ByName.h"
+
+namespace game {
+
+// Every name the game's code calls, reads or sets by name, with the parameters (or the value type) it
+// expects: the by-name rows of the damage lists and the declared calls of the bosses, the level's own
+// classes and the arena bot.
+[[nodiscard]] std::vector<eng::NamedUse> ByNameUses();
+
+// What the registry lacks for those uses, one line each ("HatBoss has no method ThrowHat()"); a use
+// whose type is not registered is left out.
+[[nodiscard]] std::vector<std::string> MissingByNameOperations(std::span<const eng::NamedUse> uses);
+
+} // namespace game

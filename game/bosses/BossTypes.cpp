@@ -1,0 +1,46 @@
+#include "game/bosses/BossTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/bosses/AutoAtaque.h"
+#include "game/bosses/BackroomMonster.h"
+#include "game/bosses/BalaSniper.h"
+#include "game/bosses/BossHealth.h"
+#include "game/bosses/BossScript.h"
+#include "game/bosses/BossSniperHealth.h"
+#include "game/bosses/BossVidaController.h"
+#include "game/bosses/CarHealth.h"
+#include "game/bosses/ControlTextoJefeFinal.h"
+#include "game/bosses/FatBossSFX.h"
+#include "game/bosses/HealtBarBob2.h"
+#include "game/bosses/HealtBarHat.h"
+#include "game/bosses/HealthBarAuto.h"
+#include "game/bosses/HealthBarBob1.h"
+#include "game/bosses/HealthBarController.h"
+#include "game/bosses/HealthBarSniper.h"
+#include "game/bosses/HealthBarrChainsaw.h"
+#include "game/bosses/SniperFinger.h"
+
+namespace game {
+
+void RegisterBossTypes(eng::TypeRegistry& registry) {
+    BossScript::Register(registry);
+    FatBossSFX::Register(registry);
+    SniperFinger::Register(registry);
+    BalaSniper::Register(registry);
+    AutoAtaque::Register(registry);
+    BackroomMonster::Register(registry);
+    HealthBarController::Register(registry);
+    HealthBarBob1::Register(registry);
+    HealtBarBob2::Register(registry);
+    HealtBarHat::Register(registry);
+    HealthBarAuto::Register(registry);
+    HealthBarrChainsaw::Register(registry);
+    HealthBarSniper::Register(registry);
+    BossHealth::Register(registry);
+    BossSniperHealth::Register(registry);
+    BossVidaController::Register(registry);
+    ControlTextoJefeFinal::Register(registry);
+    CarHealth::Register(registry);
+}
+
+} // namespace game

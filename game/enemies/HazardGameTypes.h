@@ -1,6 +1,0 @@
-#pragma once
-
-namespace game {
-// The enemy projectiles and vehicle hazards.
-void RegisterHazardGameTypes();
-} // namespace game

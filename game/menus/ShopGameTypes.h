@@ -1,8 +1,0 @@
-#pragma once
-
-namespace game {
-
-// The shop popup, its tabs, lists and entries.
-void RegisterShopGameTypes();
-
-} // namespace game

@@ -1,0 +1,274 @@
+#include "game/player/DamageTargets.h"
+
+#include "game/enemies/ExplosionAuto.h"
+#include "game/enemies/ExplosionTrain.h"
+#include "game/enemies/PanchoCarroController.h"
+#include "game/enemies/UltimateBazookaEnemy.h"
+#include "game/enemies/UltimateEnemy.h"
+#include "game/enemies/legacy/BazookaEnemyMotocierra.h"
+#include "game/enemies/legacy/BazookaEnemySombrero.h"
+#include "game/enemies/legacy/Enemy.h"
+#include "game/enemies/legacy/EnemyAttack.h"
+#include "game/enemies/legacy/EnemyChainsaw.h"
+#include "game/enemies/legacy/PoliMedikitSombrero.h"
+#include "game/enemies/legacy/PoliScript.h"
+#include "game/enemies/legacy/PoliScriptMedikit.h"
+#include "game/enemies/legacy/PoliScriptMoto.h"
+#include "game/enemies/legacy/PoliScriptSombrero.h"
+#include "game/enemies/legacy/bazookaEnemy.h"
+#include "game/enemies/legacy/npc.h"
+#include "game/bosses/BossCalls.h"
+#include "game/missions/LevelCalls.h"
+#include "game/missions/legacy/ControladorBarril.h"
+#include "game/missions/props/BreakableWall.h"
+#include "game/missions/props/Tree.h"
+#include "game/player/ArenaBotCalls.h"
+#include "game/player/DamageOps.h"
+#include "game/player/PlayerController.h"
+
+namespace damage_targets {
+namespace {
+
+using damage_rows::Named;
+using damage_rows::Typed;
+using namespace bosses;
+using namespace level_calls;
+namespace ops = damage_ops;
+namespace bot = arena_bot;
+
+constexpr auto kNothing = DamageThen::Nothing;
+constexpr auto kEffect = DamageThen::Effect;
+constexpr auto kAtImpactPos = DamageThen::EffectAtImpactPos;
+constexpr auto kBlood = DamageThen::Blood;
+constexpr float kOneSecond = 1.f;
+
+// A row whose receiver class is in the game, called typed.
+#define TYPED(Receiver, Operation, ...) Typed<Receiver, &Receiver::Operation>(#Receiver, #Operation __VA_OPT__(, ) __VA_ARGS__)
+
+// The player's damage is overloaded: with the dealer's direction (a push) or without.
+constexpr void (PlayerController::*kPlayerHitFrom)(float, eng::vec3) = &PlayerController::TakeDamage;
+constexpr void (PlayerController::*kPlayerHit)(float) = &PlayerController::TakeDamage;
+
+// The whack-a-mole target: blood and a point, only while it is up.
+constexpr DamageTarget WhackAMole() {
+    DamageTarget t = Named<Mouse, ops::SpawnBloodFX>(DamageThen::Score);
+    t.call = [](eng::Component& c, const DamageArgs&) {
+        if (eng::ByName::Get(c, isHiding).value_or(false)) return false;
+        return eng::ByName::Call(c, ops::SpawnBloodFX);
+    };
+    return t;
+}
+
+//                                 receiver                 operation                      then
+constexpr DamageTarget kProjectile[] = {
+    TYPED(PoliScriptSombrero,      TakeDamageByHat),
+    TYPED(BazookaEnemySombrero,    TakeDamageByHat),
+    TYPED(PoliScriptMedikit,       TakeDamageByHat),
+    TYPED(PoliMedikitSombrero,     TakeDamageByHat),
+    Named<SniperFinger,            ops::TakeDamagePlain>(),
+    Named<MotocierraBoss,          ops::TakeDamage>(kBlood),
+    TYPED(EnemyChainsaw,           TakeDamageByHit,               kBlood),
+    TYPED(BazookaEnemyMotocierra,  TakeDamageByHit,               kBlood),
+    Named<SuSController,           ops::TakeDamageByHitInt>(kBlood),
+    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kBlood),
+    Named<WheelChairBoss,          ops::TakeDamageByHit>(kBlood),
+    TYPED(UltimateEnemy,           TakeDamageByHit,               kBlood),
+    TYPED(UltimateBazookaEnemy,    TakeDamageByHit,               kBlood),
+    TYPED(npc,                     TakeDamageByHit,               kBlood),
+    Named<BossScript,              ops::TakeDamageByHit>(kBlood),
+    Named<HatBoss,                 ops::TakeDamageByHit>(kBlood),
+    Named<AutoAtaque,              ops::TakeDamageByHitInt>(kBlood),
+    Typed<PlayerController, kPlayerHit>("PlayerController", "TakeDamage", kBlood),
+    Named<bot::FakePlayer,         bot::TakeDamage>(kBlood),
+    TYPED(Tree,                    DestroyTree,                   DamageThen::ChainsawDiscOnly),
+};
+
+// Never the first form of the final boss, nor the level's cars.
+constexpr DamageTarget kMeleeHit[] = {
+    TYPED(UltimateEnemy,           TakeDamageByHit,               kEffect),
+    TYPED(UltimateBazookaEnemy,    TakeDamageByHit,               kEffect),
+    TYPED(npc,                     TakeDamageByHit,               kEffect),
+    Named<BossScript,              ops::TakeDamageByHit>(kEffect),
+    Named<HatBoss,                 ops::TakeDamageByHit>(kAtImpactPos),
+    Named<SniperFinger,            ops::TakeDamagePlain>(kEffect),
+    Named<MotocierraBoss,          ops::TakeDamageByHit>(kAtImpactPos),
+    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kEffect),
+    Named<WheelChairBoss,          ops::TakeDamageByHit>(kAtImpactPos),
+    Named<bot::FakePlayer,         bot::TakeDamage>(kEffect),
+};
+
+// The amount is the stun's length; a bot's stun is the fart kind.
+constexpr DamageTarget kFartStun[] = {
+    TYPED(UltimateEnemy,           StunByPedo),
+    TYPED(UltimateBazookaEnemy,    StunByPedo),
+    TYPED(npc,                     StunByPedo),
+    Named<HatBoss,                 ops::StunByPedo>(),
+    Named<MotocierraBoss,          ops::StunByPedo>(),
+    Named<SusControllerFaseDos,    ops::StunByPedo>(),
+    Named<BossScript,              ops::StunByPedo>(),
+    Named<WheelChairBoss,          ops::StunByPedo>(),
+    Named<bot::FakePlayer,         bot::ApplyStun>(),
+};
+
+constexpr DamageTarget kChainsawSweep[] = {
+    TYPED(UltimateEnemy,           TakeDamageByChainsaw,          kEffect),
+    TYPED(UltimateBazookaEnemy,    TakeDamageByChainsaw,          kEffect),
+    Named<SniperFinger,            ops::TakeDamagePlain>(kEffect),
+    Named<BossScript,              ops::TakeDamageByHit>(kEffect),
+    Named<HatBoss,                 ops::TakeDamageByHit>(kEffect),
+    Named<MotocierraBoss,          ops::TakeDamageByHit>(kEffect),
+    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kEffect),
+    TYPED(Tree,                    DestroyTree,                   kEffect),
+    Named<WheelChairBoss,          ops::TakeDamageByHit>(kEffect),
+    Named<bot::FakePlayer,         bot::TakeDamage>(kEffect),
+};
+
+constexpr DamageTarget kBombRemote[] = {
+    TYPED(UltimateEnemy,           TakeDamageByBombRemoteControl),
+    TYPED(UltimateBazookaEnemy,    TakeDamageByBombRemoteControl),
+    TYPED(ExplosionAuto,           DestruirAuto),
+    TYPED(ExplosionTrain,          DestruirAuto),
+    TYPED(npc,                     TakeDamage),
+    Named<BossScript,              ops::TakeDamage>(),
+    TYPED(PanchoCarroController,   DestruirCarro),
+    Named<HatBoss,                 ops::TakeDamage>(),
+    Named<SniperFinger,            ops::TakeDamagePlain>(),
+    TYPED(ControladorBarril,       DestruirTorre),
+    Named<MotocierraBoss,          ops::TakeDamage>(),
+    Named<SusControllerFaseDos,    ops::TakeDamage>(),
+    Named<WheelChairBoss,          ops::TakeDamage>(),
+    TYPED(BreakableWall,           ExplodeWall),
+    Named<bot::FakePlayer,         bot::TakeDamage>(),
+};
+
+constexpr DamageTarget kThrownBomb[] = {
+    TYPED(UltimateEnemy,           TakeDamage),
+    TYPED(UltimateBazookaEnemy,    TakeDamage),
+    TYPED(ExplosionAuto,           DestruirAuto),
+    TYPED(npc,                     TakeDamage),
+    Named<BossScript,              ops::TakeDamage>(),
+    TYPED(PanchoCarroController,   DestruirCarro),
+    Named<HatBoss,                 ops::TakeDamage>(),
+    Named<SniperFinger,            ops::TakeDamagePlain>(),
+    TYPED(ControladorBarril,       DestruirTorre),
+    Named<MotocierraBoss,          ops::TakeDamage>(),
+    Named<SuSController,           ops::TakeDamage>(),
+    Named<SusControllerFaseDos,    ops::TakeDamage>(),
+    Named<WheelChairBoss,          ops::TakeDamage>(),
+    TYPED(BreakableWall,           ExplodeWall),
+    TYPED(ExplosionTrain,          DestruirAuto),
+    Named<bot::FakePlayer,         bot::TakeDamage>(),
+    Typed<PlayerController, kPlayerHitFrom>("PlayerController", "TakeDamage"),
+};
+
+constexpr DamageTarget kBatSwing[] = {
+    TYPED(UltimateEnemy,           TakeDamageByHit),
+    TYPED(UltimateBazookaEnemy,    TakeDamageByHit),
+    TYPED(npc,                     TakeDamageByHit),
+    Named<BossScript,              ops::TakeDamageByHit>(),
+    Named<HatBoss,                 ops::TakeDamageByHit>(),
+    Named<SniperFinger,            ops::TakeDamagePlain>(),
+    Named<MotocierraBoss,          ops::TakeDamageByHit>(),
+    Named<SuSController,           ops::TakeDamageByHitInt>(),
+    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(),
+    Named<WheelChairBoss,          ops::TakeDamageByHit>(),
+    WhackAMole(),
+    Typed<PlayerController, kPlayerHitFrom>("PlayerController", "TakeDamage"),
+    Named<bot::FakePlayer,         bot::TakeDamage>(),
+};
+
+// The older heroes: base chapter 9 melee, 8 fart and 11 blast rows; hat chapter 13, 11, 16; chainsaw
+// chapter all. The chainsaw chapter's melee hits its own enemies with the blast's operation.
+constexpr DamageTarget kOlderMelee[] = {
+    TYPED(Enemy,                   TakeDamageByHit),
+    TYPED(EnemyAttack,             TakeDamageByHit),
+    TYPED(npc,                     TakeDamageByHit),
+    Named<BossScript,              ops::TakeDamageByHit>(),
+    TYPED(bazookaEnemy,            TakeDamageByHit),
+    TYPED(PoliScript,              TakeDamageByHit),
+    TYPED(PoliScriptMedikit,       TakeDamageByHit),
+    Named<HatBoss,                 ops::TakeDamageByHit>(),
+    TYPED(PoliScriptSombrero,      TakeDamageByHit),
+    TYPED(BazookaEnemySombrero,    TakeDamageByHit),
+    TYPED(PoliMedikitSombrero,     TakeDamageByHit),
+    Named<SniperFinger,            ops::TakeDamagePlain>(),
+    Named<MotocierraBoss,          ops::TakeDamage>(),
+    TYPED(PoliScriptMoto,          TakeDamage),
+    TYPED(EnemyChainsaw,           TakeDamageByHit),
+    TYPED(BazookaEnemyMotocierra,  TakeDamageByHit),
+    Named<SuSController,           ops::TakeDamageByHitInt>(),
+    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(),
+};
+
+// The older soldiers stun for their own fixed time; the rest for one second.
+constexpr DamageTarget kOlderFart[] = {
+    TYPED(Enemy,                   StunByPedo),
+    TYPED(EnemyAttack,             changeTime),
+    TYPED(npc,                     StunByPedo,                    kNothing, kOneSecond),
+    TYPED(bazookaEnemy,            StunByPedo),
+    TYPED(PoliScript,              StunByPedo),
+    TYPED(PoliScriptMedikit,       StunByPedo),
+    Named<HatBoss,                 ops::StunByPedo>(kNothing, kOneSecond),
+    TYPED(PoliScriptSombrero,      StunByPedo),
+    TYPED(BazookaEnemySombrero,    StunByPedo),
+    TYPED(PoliMedikitSombrero,     StunByPedo),
+    Named<MotocierraBoss,          ops::StunByPedo>(kNothing, kOneSecond),
+    TYPED(PoliScriptMoto,          StunByPedo),
+    TYPED(EnemyChainsaw,           changeTime),
+    TYPED(BazookaEnemyMotocierra,  StunByPedo),
+    Named<SuSController,           ops::StunByPedo>(kNothing, kOneSecond),
+    Named<SusControllerFaseDos,    ops::StunByPedo>(kNothing, kOneSecond),
+};
+
+constexpr DamageTarget kOlderExplosion[] = {
+    TYPED(Enemy,                   TakeDamage),
+    TYPED(EnemyAttack,             TakeDamage),
+    TYPED(ExplosionAuto,           DestruirAuto),
+    TYPED(npc,                     TakeDamage),
+    Named<BossScript,              ops::TakeDamage>(),
+    TYPED(bazookaEnemy,            TakeDamage),
+    TYPED(PanchoCarroController,   DestruirCarro),
+    TYPED(PoliScript,              TakeDamage),
+    TYPED(PoliScriptMedikit,       TakeDamage),
+    Named<HatBoss,                 ops::TakeDamage>(),
+    TYPED(PoliScriptSombrero,      TakeDamage),
+    TYPED(BazookaEnemySombrero,    TakeDamage),
+    TYPED(PoliMedikitSombrero,     TakeDamage),
+    Named<SniperFinger,            ops::TakeDamagePlain>(),
+    TYPED(ControladorBarril,       DestruirTorre),
+    Named<MotocierraBoss,          ops::TakeDamage>(),
+    TYPED(PoliScriptMoto,          TakeDamage),
+    TYPED(EnemyChainsaw,           TakeDamage),
+    TYPED(BazookaEnemyMotocierra,  TakeDamage),
+    Named<SuSController,           ops::TakeDamage>(),
+    Named<SusControllerFaseDos,    ops::TakeDamage>(),
+};
+
+constexpr DamageTarget kOlderChainsaw[] = {
+    TYPED(PoliScriptMoto,          DestroyByChain),
+    TYPED(BazookaEnemyMotocierra,  DestroyByChain),
+    TYPED(EnemyChainsaw,           DestroyByChain),
+};
+
+#undef TYPED
+
+constexpr std::span<const DamageTarget> kAll[] = {kProjectile, kMeleeHit,   kFartStun,       kChainsawSweep,
+                                                   kBombRemote, kThrownBomb, kBatSwing,       kOlderMelee,
+                                                   kOlderFart,  kOlderExplosion, kOlderChainsaw};
+
+} // namespace
+
+const std::span<const DamageTarget> Projectile = kProjectile;
+const std::span<const DamageTarget> MeleeHit = kMeleeHit;
+const std::span<const DamageTarget> FartStun = kFartStun;
+const std::span<const DamageTarget> ChainsawSweep = kChainsawSweep;
+const std::span<const DamageTarget> BombRemote = kBombRemote;
+const std::span<const DamageTarget> ThrownBomb = kThrownBomb;
+const std::span<const DamageTarget> BatSwing = kBatSwing;
+const std::span<const DamageTarget> OlderMelee = kOlderMelee;
+const std::span<const DamageTarget> OlderFart = kOlderFart;
+const std::span<const DamageTarget> OlderExplosion = kOlderExplosion;
+const std::span<const DamageTarget> OlderChainsaw = kOlderChainsaw;
+const std::span<const std::span<const DamageTarget>> All = kAll;
+
+} // namespace damage_targets

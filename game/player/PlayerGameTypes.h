@@ -1,8 +1,0 @@
-#pragma once
-
-namespace game {
-
-// Registers the player's component types (controller, time-stop hub, hit flash). Safe to call again.
-void RegisterPlayerGameTypes();
-
-} // namespace game
