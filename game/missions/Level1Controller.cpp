@@ -3,8 +3,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/core/CoinController.h"
-#include "game/core/LinkedSave.h"
 #include "game/enemies/UltimateEnemy.h"
 #include "game/missions/EndGameCamera.h"
 #include "game/missions/EndGameUI.h"
@@ -33,11 +31,8 @@ void Level1Controller::Register(eng::TypeRegistry& registry) {
 }
 
 void Level1Controller::OnCreate() {
-    MissionFlow::EnterLevel(kLevel);
     subscriptions += UltimateEnemy::OnEnemyDeath.Subscribe([this] { UpdateKilledNumber(); });
-    if (CoinController* wallet = CoinController::Instance.Get()) wallet->HideCoinText();
-    if (::MissionUI* briefing = MissionUI.Get())
-        subscriptions += briefing->OnClickClearMissionButton.Subscribe([this] { ShowNotice(); });
+    MissionFlow::StartLevel(kLevel, subscriptions, MissionUI.Get(), [this] { ShowNotice(); });
     if (MissionFlow::IsDone(kLevel)) CoinReward = MissionFlow::kReplayReward;
 }
 
@@ -59,20 +54,14 @@ void Level1Controller::UpdateKilledNumber() {
     endGame = true;
     // Copy this guard with the shape: the last enemy may die after the player did.
     if (!MissionFlow::CanWin(EndGameUI.Get())) return;
-    if (banner) banner->HideNotice(0.5f);
     if (eng::GameObject* tick = MissionCheckMark.Get()) tick->SetActive(true);
-    if (::EndGameUI* loseWatch = EndGameUI.Get()) loseWatch->IsGameEnded = true;
-    if (::EndGameCamera* camera = EndGameCamera.Get()) camera->StartEndGameCamera();
+    MissionFlow::ReachTarget(banner, EndGameUI.Get(), EndGameCamera.Get());
     StartRoutine(EndRoutine());
 }
 
 eng::Routine Level1Controller::EndRoutine() {
     co_await eng::Seconds{kWinPanelDelay};
-    // The panel's opening counts the first win of the level; the win's keys and coins go with it.
-    LinkedSave::Run([this] {
-        MissionFlow::ScalePanelIn(WinPanel);   // its opening still sees the state before this win
-        MissionFlow::RecordWin(kLevel, CoinReward);
-    });
+    MissionFlow::OpenWinPanel(WinPanel, kLevel, CoinReward);
     MissionFlow::RequestInterstitial();
 }
 

@@ -8,8 +8,11 @@
 #include "game/core/GameController.h"
 #include "game/core/TweenController.h"
 #include "game/core/LinkedSave.h"
+#include "game/missions/EndGameCamera.h"
 #include "game/missions/EndGameUI.h"
+#include "game/missions/MissionUI.h"
 #include "game/missions/MobileCameraDrag.h"
+#include "game/missions/ProgressNoticeText.h"
 #include "game/services/TolvoBridge.h"
 
 std::string MissionFlow::Banner(std::string_view sentence, int progress, int target) {
@@ -25,6 +28,19 @@ void MissionFlow::EnterLevel(int level) {
 }
 
 bool MissionFlow::CanWin(const EndGameUI* loseWatch) { return !loseWatch || !loseWatch->IsGameEnded; }
+
+void MissionFlow::StartLevel(int level, eng::SubscriptionSet& subscriptions, MissionUI* briefing,
+                             std::function<void()> showNotice) {
+    EnterLevel(level);
+    if (CoinController* wallet = CoinController::Instance.Get()) wallet->HideCoinText();
+    if (briefing && showNotice) subscriptions += briefing->OnClickClearMissionButton.Subscribe(std::move(showNotice));
+}
+
+void MissionFlow::ReachTarget(ProgressNoticeText* banner, EndGameUI* loseWatch, EndGameCamera* camera) {
+    if (banner) banner->HideNotice(0.5f);
+    if (loseWatch) loseWatch->IsGameEnded = true;
+    if (camera) camera->StartEndGameCamera();
+}
 
 void MissionFlow::StopPlayerInput(eng::World& world) {
     if (eng::OnScreenJoystick* joystick = world.GetModule<eng::Input>().FindJoystick(MobileCameraDrag::kJoystickName))
@@ -51,6 +67,13 @@ void MissionFlow::RecordWin(int level, int coins) {
     }
     if (wallet && coins > 0) wallet->AddCoin(coins);   // saves the store, the keys with it
     else prefs.Save();
+}
+
+void MissionFlow::OpenWinPanel(eng::ObjectRef winPanel, int level, int coins) {
+    LinkedSave::Run([&] {
+        ScalePanelIn(winPanel);   // its opening still sees the state before this win
+        RecordWin(level, coins);
+    });
 }
 
 void MissionFlow::RequestInterstitial() {

@@ -1,13 +1,18 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "game/core/AchievementType.h"
 
+class EndGameCamera;
 class EndGameUI;
+class MissionUI;
+class ProgressNoticeText;
 namespace eng {
 class World;
 }
@@ -19,6 +24,7 @@ public:
     static constexpr int kLastLevel = 21;
     static constexpr int kReplayReward = 500;   // coins of every replay
     static constexpr float kPanelSeconds = 0.3f;
+    static constexpr float kWinPanelDelay = 2.5f;   // s of game time from the target to the win (or unlock) panel
 
     // "Defeat all enemies that you can see <color=#DB5741>3/8</color>"
     [[nodiscard]] static std::string Banner(std::string_view sentence, int progress, int target);
@@ -32,6 +38,12 @@ public:
 
     // False once the level is lost: a target reached after the loss starts no end at all.
     [[nodiscard]] static bool CanWin(const EndGameUI* loseWatch);
+
+    // A level's start: the coin counter hides, and the banner comes with the briefing's start button.
+    static void StartLevel(int level, eng::SubscriptionSet& subscriptions, MissionUI* briefing, std::function<void()> showNotice);
+
+    // The target reached: the banner leaves, the lose watch stops and the end camera turns to the winner.
+    static void ReachTarget(ProgressNoticeText* banner, EndGameUI* loseWatch, EndGameCamera* camera);
 
     // A button's click calls a method of its panel while the panel lives.
     template <class T> static void OnClick(eng::Button* button, const T& owner, void (T::*method)()) {
@@ -51,6 +63,9 @@ public:
     // Shows the coin counter, writes the win's progress keys and pays. The keys go first so that the
     // coin change saves them with the coins; a win that pays nothing saves them itself.
     static void RecordWin(int level, int coins);
+    // The win panel opens and the win is recorded as one save: the panel's opening counts the first win
+    // of the level (an achievement), the record writes the keys and pays.
+    static void OpenWinPanel(eng::ObjectRef winPanel, int level, int coins);
     // The interstitial of every level end, and its analytics event whether or not an advert shows.
     static void RequestInterstitial();
 

@@ -16,6 +16,22 @@
 #include "game/missions/Timer.h"
 #include "game/missions/UnlockEquipmentPanel.h"
 #include "game/missions/WinPanelUI.h"
+#include "game/missions/Level5Controller.h"
+#include "game/missions/Level6Controller.h"
+#include "game/missions/Level7Controller.h"
+#include "game/missions/Level8Controller.h"
+#include "game/missions/LevelTutorController.h"
+#include "game/missions/MovingHand.h"
+#include "game/missions/SpotlightRaycast.h"
+#include "game/missions/TextScaleLoop.h"
+#include "game/missions/TutorKnob.h"
+#include "game/missions/TutorialController.h"
+#include "game/missions/WatchAdPopUp.h"
+#include "game/missions/props/BombRemoteControlDestination.h"
+#include "game/missions/props/Destination.h"
+#include "game/missions/props/Hamburger.h"
+#include "game/missions/props/ResorteController.h"
+#include "game/missions/props/TpSurvival1.h"
 #include "game/missions/legacy/DestroyAfterSecons.h"
 #include "game/missions/props/Billboard.h"
 #include "game/missions/props/BombActivation.h"
@@ -98,6 +114,17 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     EndGameUI::Register(registry);
     WinPanelUI::Register(registry);
     Level1Controller::Register(registry);
+    LevelTutorController::Register(registry);
+    Level5Controller::Register(registry);
+    Level6Controller::Register(registry);
+    Level7Controller::Register(registry);
+    Level8Controller::Register(registry);
+    TutorialController::Register(registry);
+    TutorKnob::Register(registry);
+    MovingHand::Register(registry);
+    TextScaleLoop::Register(registry);
+    SpotlightRaycast::Register(registry);
+    WatchAdPopUp::Register(registry);
 
     // the level props: pickups, hazards, destructible props, the wave gate and the decoration
     KeyController::Register(registry);
@@ -115,6 +142,11 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     PillarBridge::Register(registry);
     RedButton::Register(registry);
     WaveController::Register(registry);
+    Hamburger::Register(registry);
+    Destination::Register(registry);
+    ResorteController::Register(registry);
+    TpSurvival1::Register(registry);
+    BombRemoteControlDestination::Register(registry);
     Billboard::Register(registry);
     BounceObject::Register(registry);
     ZombieSFX::Register(registry);

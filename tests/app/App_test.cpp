@@ -103,6 +103,9 @@ TEST(AppTest, AScriptedRunGoesFromTheSplashThroughTheMenuIntoLevel1AndHome) {
     const std::string script = std::string(WHEELHERO_TEST_FIXTURES) + "/menu/road_to_level1.json";
     auto run = [&](const char* name, double seconds) {
         fs::path data = dir / name;
+        // A player who has won the tutorial, which unlocks level 1.
+        fs::create_directories(data);
+        std::ofstream(data / "prefs.json") << R"({"Unlocked Level 1": {"int":1}})";
         const std::string args = "--headless --seconds " + std::to_string(seconds) + " --script " + script +
                                  " --data-dir " + data.string() + " --dump " + (dir / (std::string(name) + ".json")).string();
         EXPECT_EQ(RunGame(args), 0) << args;

@@ -22,11 +22,7 @@ const std::string kWinPanel = "Rig/Panels/Win";
 const std::string kLosePanel = "Rig/Panels/Lose";
 const std::string kBanner = "Rig/HUD/Banner/Text";
 
-int Progress(const char* id) {
-    AchievementManager* store = AchievementManager::Instance.Get();
-    auto data = store ? store->GetData(id) : std::nullopt;
-    return data ? data->currentProgress : -1;
-}
+int Progress(const char* id) { return testsupport::LevelSession::Progress(id); }
 
 TEST(Level1, WonByInputPaysUnlocksTheNextLevelAndAReplayPaysFiveHundred) {
     testsupport::LevelSession session;

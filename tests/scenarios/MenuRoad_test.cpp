@@ -35,6 +35,7 @@ protected:
 
 TEST_F(MenuRoad, TheSplashLeadsToTheMenuAndTheMenuIntoLevel1) {
     WithLevel1();
+    Prefs().SetInt("Unlocked Level 1", 1);   // the tutorial has been won
     ASSERT_TRUE(world.LoadScene(0));
     Step();
     ASSERT_TRUE(Shown("Splash/Canvas/LoadingBar"));
@@ -70,6 +71,7 @@ TEST_F(MenuRoad, TheSplashLeadsToTheMenuAndTheMenuIntoLevel1) {
 TEST_F(MenuRoad, TheLoadoutChosenInTheMenuIsCarriedInLevel1AndHomeComesBackWithTimeRunning) {
     ASSERT_TRUE(world.HasScene(2)) << "level 1 is in the game";
     for (const char* piece : {"Chainsaw", "Pistol", "Clock"}) Prefs().SetInt(std::string("Unlocked ") + piece, 1);
+    Prefs().SetInt("Unlocked Level 1", 1);   // the tutorial has been won
     Prefs().SetInt(CoinController::CoinKey, 500);
     OpenMenuSettled();
     const std::string grid = std::string(kEquipment) + "Grid/", details = std::string(kEquipment) + "Details/";

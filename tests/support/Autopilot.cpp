@@ -309,8 +309,9 @@ void Autopilot::Fight(const std::vector<eng::GameObject*>& targets, eng::GameObj
             std::to_string(targets.size()) + " left";
     if (distance > settings.attackRange) GoTowards(target->transform().Position(), 0.f);
     else Steer(distance > 1e-3f ? toTarget / distance * 0.3f : eng::vec2(0.f));   // keep facing it
-    if (inRange > 0 && now - lastAttack >= settings.attackEvery) {
-        Press(settings.attackButton.empty() ? settings.attackKey : settings.attackButton, !settings.attackButton.empty());
+    const std::string& attack = settings.attackButton.empty() ? settings.attackKey : settings.attackButton;
+    if (!attack.empty() && inRange > 0 && now - lastAttack >= settings.attackEvery) {
+        Press(attack, !settings.attackButton.empty());
         lastAttack = now;
     }
     for (size_t i = 0; i < settings.skills.size(); ++i) {

@@ -52,7 +52,7 @@ struct AutopilotSettings {
     float frame = 1.f / 60.f;                 // s per step
     std::string joystick = "JoyLeft";         // empty: steer with the "Horizontal" and "Vertical" axes
     std::string playerTag = "Player";
-    std::string attackKey = "Q";
+    std::string attackKey = "Q";              // both empty: no melee (a level where only a skill's kills count)
     std::string attackButton;                 // an interface path: the attack is a click there instead of a key
     // The stick turns the player (x) and drives him along his own facing (y), as a vehicle is steered.
     bool tankSteering = false;

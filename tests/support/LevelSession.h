@@ -20,6 +20,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/UiModule.h"
+#include "game/core/AchievementManager.h"
 #include "game/core/PauseMenu.h"
 #include "support/GameTypesOnce.h"
 #include "support/TempFolder.h"
@@ -74,6 +75,12 @@ public:
         return o && o->ActiveInHierarchy();
     }
     [[nodiscard]] std::string Text(const std::string& path) { return worldPtr->GetModule<eng::UiModule>().ReadText(path); }
+    // The achievement's progress in the store of this run; -1 when there is none.
+    [[nodiscard]] static int Progress(const char* id) {
+        AchievementManager* store = AchievementManager::Instance.Get();
+        auto data = store ? store->GetData(id) : std::nullopt;
+        return data ? data->currentProgress : -1;
+    }
 
     eng::test::TempFolder data;
     const std::filesystem::path& folder = data.path;
