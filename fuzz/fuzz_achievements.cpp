@@ -11,7 +11,8 @@
 #include "fuzz/FuzzSupport.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/AchievementSaveData.h"
-#include "game/core/CoreGameTypes.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/core/CoreTypes.h"
 
 namespace {
 std::filesystem::path folder;
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::filesystem::create_directories(folder, ignored);
     eng::DataFolder::Set(folder);
     eng::Preferences::ReopenShared();
-    game::RegisterCoreGameTypes();
+    game::RegisterCoreTypes(eng::TypeRegistry::Global());
     return 0;
 }
 

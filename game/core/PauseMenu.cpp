@@ -88,8 +88,8 @@ void PauseMenu::OnStart() {
         if (!slider) continue;
         slider->SetValueWithoutNotify(prefs.GetFloat(key, 0.3f));
         if (camDrag) {
-            slider->onValueChanged.AddListener([cam = camDrag, setter](float v) {
-                if (cam) (cam.Get()->*setter)(v);
+            slider->onValueChanged.AddListener([cam = camDrag, set = setter](float v) {
+                if (cam) (cam.Get()->*set)(v);
             });
         } else {
             slider->interactable = false;
