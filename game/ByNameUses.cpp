@@ -2,7 +2,6 @@
 
 #include "game/bosses/BossCalls.h"
 #include "game/missions/LevelCalls.h"
-#include "game/player/ArenaBotCalls.h"
 #include "game/player/DamageTargets.h"
 
 namespace game {
@@ -14,8 +13,7 @@ std::vector<eng::NamedUse> ByNameUses() {
             if (!row.byName.type.empty()) uses.push_back(row.byName);
     for (std::span<const eng::NamedUse> group : {std::span<const eng::NamedUse>(bosses::kUses),
                                                  std::span<const eng::NamedUse>(boss_calls::kUses),
-                                                 std::span<const eng::NamedUse>(level_calls::kUses),
-                                                 std::span<const eng::NamedUse>(arena_bot::kUses)})
+                                                 std::span<const eng::NamedUse>(level_calls::kUses)})
         uses.insert(uses.end(), group.begin(), group.end());
     return uses;
 }

@@ -9,33 +9,26 @@
 
 namespace bosses {
 
-inline constexpr eng::TypeName BossScript{"BossScript"};                       // the level-2 boss
 inline constexpr eng::TypeName HatBoss{"HatBoss"};
-inline constexpr eng::TypeName SniperFinger{"SniperFinger"};
 inline constexpr eng::TypeName MotocierraBoss{"MotocierraBoss"};               // the chainsaw boss
 inline constexpr eng::TypeName SuSController{"SuSController"};                 // the final boss, first form
 inline constexpr eng::TypeName SusControllerFaseDos{"SusControllerFaseDos"};   // and second
 inline constexpr eng::TypeName WheelChairBoss{"WheelChairBoss"};
-inline constexpr eng::TypeName AutoAtaque{"AutoAtaque"};                       // the enemy car
 
 // animation events of the boss models
 inline constexpr eng::MethodName<> DealDamage{"DealDamage"};
-inline constexpr eng::MethodName<> StartJumpAttack{"StartJumpAttack"};
 inline constexpr eng::MethodName<> ThrowHat{"ThrowHat"};
 inline constexpr eng::MethodName<> Shoot{"Shoot"};
 
 // where the player's melee attack puts its effect on the bosses that have one
 inline constexpr eng::FieldName<eng::ObjectRef> ImpactPos{"ImpactPos"};
-// the enemy car's hit points, which the older missiles lower directly
-inline constexpr eng::FieldName<float> health{"health"};
 
 inline constexpr eng::NamedUse kUses[] = {
-    eng::Use(BossScript, DealDamage),       eng::Use(BossScript, StartJumpAttack),
     eng::Use(HatBoss, ThrowHat),            eng::Use(HatBoss, Shoot),
     eng::Use(MotocierraBoss, DealDamage),   eng::Use(SuSController, DealDamage),
-    eng::Use(SusControllerFaseDos, DealDamage), eng::Use(AutoAtaque, Shoot),
+    eng::Use(SusControllerFaseDos, DealDamage),
     eng::Use(HatBoss, ImpactPos),           eng::Use(MotocierraBoss, ImpactPos),
-    eng::Use(WheelChairBoss, ImpactPos),   eng::Use(AutoAtaque, health),
+    eng::Use(WheelChairBoss, ImpactPos),
 };
 
 } // namespace bosses

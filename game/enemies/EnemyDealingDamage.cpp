@@ -1,11 +1,15 @@
 #include "game/enemies/EnemyDealingDamage.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossCalls.h"
+#include "game/bosses/BossScript.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
 #include "game/enemies/UltimateEnemy.h"
 
 namespace {
+template <class T> eng::Ref<T> On(const eng::ObjectRef& target) { return target ? target->GetComponent<T>() : eng::Ref<T>(); }
+
 void Forward(const eng::ObjectRef& target, eng::TypeName boss, eng::MethodName<> event) {
     if (!target) return;
     if (eng::Component* c = eng::ByName::Find(*target, boss)) eng::ByName::Call(*c, event);
@@ -18,8 +22,12 @@ void EnemyDealingDamage::DealingDamage() {
 void EnemyDealingDamage::UltimateBazokaShoot() {
     if (ultimateBazookaEnemy) ultimateBazookaEnemy->Shoot();
 }
-void EnemyDealingDamage::PurplePigBossDealingDamage() { Forward(BossScript, bosses::BossScript, bosses::DealDamage); }
-void EnemyDealingDamage::PurplePigJump() { Forward(BossScript, bosses::BossScript, bosses::StartJumpAttack); }
+void EnemyDealingDamage::PurplePigBossDealingDamage() {
+    if (auto boss = On<::BossScript>(BossScript)) boss->DealDamage();
+}
+void EnemyDealingDamage::PurplePigJump() {
+    if (auto boss = On<::BossScript>(BossScript)) boss->StartJumpAttack();
+}
 void EnemyDealingDamage::ThrowHat() { Forward(HatBoss, bosses::HatBoss, bosses::ThrowHat); }
 void EnemyDealingDamage::BossHatShoot() { Forward(HatBoss, bosses::HatBoss, bosses::Shoot); }
 void EnemyDealingDamage::MotocierraBossDealingDamage() { Forward(MotocierraBoss, bosses::MotocierraBoss, bosses::DealDamage); }
@@ -27,7 +35,9 @@ void EnemyDealingDamage::SusFinalDealingDamage() {
     Forward(suSController, bosses::SuSController, bosses::DealDamage);
     Forward(SusControllerFaseDos, bosses::SusControllerFaseDos, bosses::DealDamage);
 }
-void EnemyDealingDamage::AutoAtaqueShoot() { Forward(AutoAtaque, bosses::AutoAtaque, bosses::Shoot); }
+void EnemyDealingDamage::AutoAtaqueShoot() {
+    if (auto car = On<::AutoAtaque>(AutoAtaque)) car->Shoot();
+}
 
 void EnemyDealingDamage::Register(eng::TypeRegistry& registry) {
     using R = EnemyDealingDamage;

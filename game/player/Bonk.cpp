@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
-#include "game/player/ArenaBotCalls.h"
+#include "game/arena/FakePlayer.h"
 #include "game/player/DamageTargets.h"
 #include "game/player/EquipmentUpgrade.h"
 #include "game/player/PlayerController.h"
@@ -45,7 +45,7 @@ void Bonk::FindOwner() {
     playerController = GetComponentInParent<PlayerController>();
     if (playerController) return;
     for (eng::Transform* t = &transform(); t; t = t->Parent())
-        if (eng::ByName::Find(t->gameObject(), arena_bot::FakePlayer)) {
+        if (t->gameObject().GetComponent<FakePlayer>()) {
             fakePlayer = t->gameObject().Self();
             return;
         }
@@ -85,7 +85,7 @@ void Bonk::StartSwing() {
 void Bonk::SetOwnerBonking(bool on) {
     if (playerController) playerController->SetIsBonking(on);
     if (fakePlayer)
-        if (auto* bot = eng::ByName::Find(*fakePlayer, arena_bot::FakePlayer)) eng::ByName::Set(*bot, arena_bot::IsBonking, on);
+        if (auto bot = fakePlayer->GetComponent<FakePlayer>()) bot->IsBonking = on;
 }
 
 eng::Routine Bonk::SwingRoutine() {

@@ -30,7 +30,7 @@ public:
     std::string attackAnimName = "BonkAttack";
     std::string idleAnimName = "Idle";
     eng::Ref<PlayerController> playerController;
-    eng::ObjectRef fakePlayer;                // a bot owner, reached by its registered name
+    eng::ObjectRef fakePlayer;                // a bot owner
     int damageBonus = 0;
     eng::Ref<eng::ParticleSystem> Trail;
     eng::Ref<eng::AudioSource> BaseballBatSFX;

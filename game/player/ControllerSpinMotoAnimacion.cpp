@@ -2,11 +2,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/player/ArenaBotCalls.h"
+#include "game/arena/FakePlayer.h"
 #include "game/player/PlayerController.h"
 
-eng::Component* ControllerSpinMotoAnimacion::Bot() const {
-    return FakePlayer ? eng::ByName::Find(*FakePlayer, arena_bot::FakePlayer) : nullptr;
+::FakePlayer* ControllerSpinMotoAnimacion::Bot() const {
+    return FakePlayer ? FakePlayer->GetComponent<::FakePlayer>().Get() : nullptr;
 }
 
 void ControllerSpinMotoAnimacion::PlayState(const char* state) {
@@ -20,7 +20,7 @@ void ControllerSpinMotoAnimacion::AnimacionMoto() { PlayState("MotocierraHector"
 void ControllerSpinMotoAnimacion::SetAttacking(bool on) {
     if (PlayerController) PlayerController->IsAttacking = on;
     else if (FakePlayer)
-        if (auto* bot = Bot()) eng::ByName::Set(*bot, arena_bot::IsAttacking, on);
+        if (auto* bot = Bot()) bot->IsAttacking = on;
 }
 void ControllerSpinMotoAnimacion::DisableAttack() { SetAttacking(true); }
 void ControllerSpinMotoAnimacion::EnableAttack() { SetAttacking(false); }
@@ -28,13 +28,13 @@ void ControllerSpinMotoAnimacion::EnableAttack() { SetAttacking(false); }
 void ControllerSpinMotoAnimacion::DealingDamage() {
     if (PlayerController) PlayerController->NormalAttackDealingDamage();
     else if (FakePlayer)
-        if (auto* bot = Bot()) eng::ByName::Call(*bot, arena_bot::NormalAttackDealingDamage);
+        if (auto* bot = Bot()) bot->DealDamage();
 }
 
 void ControllerSpinMotoAnimacion::Trails(bool on) {
     if (PlayerController) PlayerController->TurnWheelChairTrails(on);
     else if (FakePlayer)
-        if (auto* bot = Bot()) eng::ByName::Call(*bot, arena_bot::TurnWheelChairTrails, on);
+        if (auto* bot = Bot()) bot->TurnWheelChairTrails(on);
 }
 void ControllerSpinMotoAnimacion::StopTrails() { Trails(false); }
 void ControllerSpinMotoAnimacion::StartTrails() { Trails(true); }

@@ -5,6 +5,7 @@ namespace eng {
 class Animator;
 class TypeRegistry;
 } // namespace eng
+class FakePlayer;
 class PlayerController;
 
 // On the avatar model: plays the attack states for the skills and relays the model's animation
@@ -29,7 +30,7 @@ public:
     void StartTrails();
 
 private:
-    [[nodiscard]] eng::Component* Bot() const;   // the bot owner's behaviour, or nullptr
+    [[nodiscard]] ::FakePlayer* Bot() const;   // the bot owner, or nullptr
     void PlayState(const char* state);
     void SetAttacking(bool on);
     void Trails(bool on);

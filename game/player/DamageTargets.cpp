@@ -17,12 +17,15 @@
 #include "game/enemies/legacy/PoliScriptSombrero.h"
 #include "game/enemies/legacy/bazookaEnemy.h"
 #include "game/enemies/legacy/npc.h"
+#include "game/arena/FakePlayer.h"
+#include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossCalls.h"
+#include "game/bosses/BossScript.h"
+#include "game/bosses/SniperFinger.h"
 #include "game/missions/LevelCalls.h"
 #include "game/missions/legacy/ControladorBarril.h"
 #include "game/missions/props/BreakableWall.h"
 #include "game/missions/props/Tree.h"
-#include "game/player/ArenaBotCalls.h"
 #include "game/player/DamageOps.h"
 #include "game/player/PlayerController.h"
 
@@ -34,7 +37,6 @@ using damage_rows::Typed;
 using namespace bosses;
 using namespace level_calls;
 namespace ops = damage_ops;
-namespace bot = arena_bot;
 
 constexpr auto kNothing = DamageThen::Nothing;
 constexpr auto kEffect = DamageThen::Effect;
@@ -48,6 +50,8 @@ constexpr float kOneSecond = 1.f;
 // The player's damage is overloaded: with the dealer's direction (a push) or without.
 constexpr void (PlayerController::*kPlayerHitFrom)(float, eng::vec3) = &PlayerController::TakeDamage;
 constexpr void (PlayerController::*kPlayerHit)(float) = &PlayerController::TakeDamage;
+// A bot takes the dealer's direction, and is only hurt when there is none.
+constexpr auto kBotHit = &FakePlayer::TakeDamageFromDealer;
 
 // The whack-a-mole target: blood and a point, only while it is up.
 constexpr DamageTarget WhackAMole() {
@@ -65,7 +69,7 @@ constexpr DamageTarget kProjectile[] = {
     TYPED(BazookaEnemySombrero,    TakeDamageByHat),
     TYPED(PoliScriptMedikit,       TakeDamageByHat),
     TYPED(PoliMedikitSombrero,     TakeDamageByHat),
-    Named<SniperFinger,            ops::TakeDamagePlain>(),
+    TYPED(SniperFinger,            TakeDamage),
     Named<MotocierraBoss,          ops::TakeDamage>(kBlood),
     TYPED(EnemyChainsaw,           TakeDamageByHit,               kBlood),
     TYPED(BazookaEnemyMotocierra,  TakeDamageByHit,               kBlood),
@@ -75,11 +79,11 @@ constexpr DamageTarget kProjectile[] = {
     TYPED(UltimateEnemy,           TakeDamageByHit,               kBlood),
     TYPED(UltimateBazookaEnemy,    TakeDamageByHit,               kBlood),
     TYPED(npc,                     TakeDamageByHit,               kBlood),
-    Named<BossScript,              ops::TakeDamageByHit>(kBlood),
+    TYPED(BossScript,              TakeDamageByHit,               kBlood),
     Named<HatBoss,                 ops::TakeDamageByHit>(kBlood),
-    Named<AutoAtaque,              ops::TakeDamageByHitInt>(kBlood),
+    TYPED(AutoAtaque,              TakeDamageByHit,               kBlood),
     Typed<PlayerController, kPlayerHit>("PlayerController", "TakeDamage", kBlood),
-    Named<bot::FakePlayer,         bot::TakeDamage>(kBlood),
+    Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage", kBlood),
     TYPED(Tree,                    DestroyTree,                   DamageThen::ChainsawDiscOnly),
 };
 
@@ -88,13 +92,13 @@ constexpr DamageTarget kMeleeHit[] = {
     TYPED(UltimateEnemy,           TakeDamageByHit,               kEffect),
     TYPED(UltimateBazookaEnemy,    TakeDamageByHit,               kEffect),
     TYPED(npc,                     TakeDamageByHit,               kEffect),
-    Named<BossScript,              ops::TakeDamageByHit>(kEffect),
+    TYPED(BossScript,              TakeDamageByHit,               kEffect),
     Named<HatBoss,                 ops::TakeDamageByHit>(kAtImpactPos),
-    Named<SniperFinger,            ops::TakeDamagePlain>(kEffect),
+    TYPED(SniperFinger,            TakeDamage,                    kEffect),
     Named<MotocierraBoss,          ops::TakeDamageByHit>(kAtImpactPos),
     Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kEffect),
     Named<WheelChairBoss,          ops::TakeDamageByHit>(kAtImpactPos),
-    Named<bot::FakePlayer,         bot::TakeDamage>(kEffect),
+    Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage", kEffect),
 };
 
 // The amount is the stun's length; a bot's stun is the fart kind.
@@ -105,22 +109,22 @@ constexpr DamageTarget kFartStun[] = {
     Named<HatBoss,                 ops::StunByPedo>(),
     Named<MotocierraBoss,          ops::StunByPedo>(),
     Named<SusControllerFaseDos,    ops::StunByPedo>(),
-    Named<BossScript,              ops::StunByPedo>(),
+    TYPED(BossScript,              StunByPedo),
     Named<WheelChairBoss,          ops::StunByPedo>(),
-    Named<bot::FakePlayer,         bot::ApplyStun>(),
+    TYPED(FakePlayer,              ApplyStun),
 };
 
 constexpr DamageTarget kChainsawSweep[] = {
     TYPED(UltimateEnemy,           TakeDamageByChainsaw,          kEffect),
     TYPED(UltimateBazookaEnemy,    TakeDamageByChainsaw,          kEffect),
-    Named<SniperFinger,            ops::TakeDamagePlain>(kEffect),
-    Named<BossScript,              ops::TakeDamageByHit>(kEffect),
+    TYPED(SniperFinger,            TakeDamage,                    kEffect),
+    TYPED(BossScript,              TakeDamageByHit,               kEffect),
     Named<HatBoss,                 ops::TakeDamageByHit>(kEffect),
     Named<MotocierraBoss,          ops::TakeDamageByHit>(kEffect),
     Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kEffect),
     TYPED(Tree,                    DestroyTree,                   kEffect),
     Named<WheelChairBoss,          ops::TakeDamageByHit>(kEffect),
-    Named<bot::FakePlayer,         bot::TakeDamage>(kEffect),
+    Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage", kEffect),
 };
 
 constexpr DamageTarget kBombRemote[] = {
@@ -129,16 +133,16 @@ constexpr DamageTarget kBombRemote[] = {
     TYPED(ExplosionAuto,           DestruirAuto),
     TYPED(ExplosionTrain,          DestruirAuto),
     TYPED(npc,                     TakeDamage),
-    Named<BossScript,              ops::TakeDamage>(),
+    TYPED(BossScript,              TakeDamage),
     TYPED(PanchoCarroController,   DestruirCarro),
     Named<HatBoss,                 ops::TakeDamage>(),
-    Named<SniperFinger,            ops::TakeDamagePlain>(),
+    TYPED(SniperFinger,            TakeDamage),
     TYPED(ControladorBarril,       DestruirTorre),
     Named<MotocierraBoss,          ops::TakeDamage>(),
     Named<SusControllerFaseDos,    ops::TakeDamage>(),
     Named<WheelChairBoss,          ops::TakeDamage>(),
     TYPED(BreakableWall,           ExplodeWall),
-    Named<bot::FakePlayer,         bot::TakeDamage>(),
+    Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage"),
 };
 
 constexpr DamageTarget kThrownBomb[] = {
@@ -146,10 +150,10 @@ constexpr DamageTarget kThrownBomb[] = {
     TYPED(UltimateBazookaEnemy,    TakeDamage),
     TYPED(ExplosionAuto,           DestruirAuto),
     TYPED(npc,                     TakeDamage),
-    Named<BossScript,              ops::TakeDamage>(),
+    TYPED(BossScript,              TakeDamage),
     TYPED(PanchoCarroController,   DestruirCarro),
     Named<HatBoss,                 ops::TakeDamage>(),
-    Named<SniperFinger,            ops::TakeDamagePlain>(),
+    TYPED(SniperFinger,            TakeDamage),
     TYPED(ControladorBarril,       DestruirTorre),
     Named<MotocierraBoss,          ops::TakeDamage>(),
     Named<SuSController,           ops::TakeDamage>(),
@@ -157,7 +161,7 @@ constexpr DamageTarget kThrownBomb[] = {
     Named<WheelChairBoss,          ops::TakeDamage>(),
     TYPED(BreakableWall,           ExplodeWall),
     TYPED(ExplosionTrain,          DestruirAuto),
-    Named<bot::FakePlayer,         bot::TakeDamage>(),
+    Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage"),
     Typed<PlayerController, kPlayerHitFrom>("PlayerController", "TakeDamage"),
 };
 
@@ -165,16 +169,16 @@ constexpr DamageTarget kBatSwing[] = {
     TYPED(UltimateEnemy,           TakeDamageByHit),
     TYPED(UltimateBazookaEnemy,    TakeDamageByHit),
     TYPED(npc,                     TakeDamageByHit),
-    Named<BossScript,              ops::TakeDamageByHit>(),
+    TYPED(BossScript,              TakeDamageByHit),
     Named<HatBoss,                 ops::TakeDamageByHit>(),
-    Named<SniperFinger,            ops::TakeDamagePlain>(),
+    TYPED(SniperFinger,            TakeDamage),
     Named<MotocierraBoss,          ops::TakeDamageByHit>(),
     Named<SuSController,           ops::TakeDamageByHitInt>(),
     Named<SusControllerFaseDos,    ops::TakeDamageByHit>(),
     Named<WheelChairBoss,          ops::TakeDamageByHit>(),
     WhackAMole(),
     Typed<PlayerController, kPlayerHitFrom>("PlayerController", "TakeDamage"),
-    Named<bot::FakePlayer,         bot::TakeDamage>(),
+    Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage"),
 };
 
 // The older heroes: base chapter 9 melee, 8 fart and 11 blast rows; hat chapter 13, 11, 16; chainsaw
@@ -183,7 +187,7 @@ constexpr DamageTarget kOlderMelee[] = {
     TYPED(Enemy,                   TakeDamageByHit),
     TYPED(EnemyAttack,             TakeDamageByHit),
     TYPED(npc,                     TakeDamageByHit),
-    Named<BossScript,              ops::TakeDamageByHit>(),
+    TYPED(BossScript,              TakeDamageByHit),
     TYPED(bazookaEnemy,            TakeDamageByHit),
     TYPED(PoliScript,              TakeDamageByHit),
     TYPED(PoliScriptMedikit,       TakeDamageByHit),
@@ -191,7 +195,7 @@ constexpr DamageTarget kOlderMelee[] = {
     TYPED(PoliScriptSombrero,      TakeDamageByHit),
     TYPED(BazookaEnemySombrero,    TakeDamageByHit),
     TYPED(PoliMedikitSombrero,     TakeDamageByHit),
-    Named<SniperFinger,            ops::TakeDamagePlain>(),
+    TYPED(SniperFinger,            TakeDamage),
     Named<MotocierraBoss,          ops::TakeDamage>(),
     TYPED(PoliScriptMoto,          TakeDamage),
     TYPED(EnemyChainsaw,           TakeDamageByHit),
@@ -225,7 +229,7 @@ constexpr DamageTarget kOlderExplosion[] = {
     TYPED(EnemyAttack,             TakeDamage),
     TYPED(ExplosionAuto,           DestruirAuto),
     TYPED(npc,                     TakeDamage),
-    Named<BossScript,              ops::TakeDamage>(),
+    TYPED(BossScript,              TakeDamage),
     TYPED(bazookaEnemy,            TakeDamage),
     TYPED(PanchoCarroController,   DestruirCarro),
     TYPED(PoliScript,              TakeDamage),
@@ -234,7 +238,7 @@ constexpr DamageTarget kOlderExplosion[] = {
     TYPED(PoliScriptSombrero,      TakeDamage),
     TYPED(BazookaEnemySombrero,    TakeDamage),
     TYPED(PoliMedikitSombrero,     TakeDamage),
-    Named<SniperFinger,            ops::TakeDamagePlain>(),
+    TYPED(SniperFinger,            TakeDamage),
     TYPED(ControladorBarril,       DestruirTorre),
     Named<MotocierraBoss,          ops::TakeDamage>(),
     TYPED(PoliScriptMoto,          TakeDamage),

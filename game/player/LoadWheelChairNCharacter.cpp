@@ -13,7 +13,7 @@
 #include "game/core/GameController.h"
 #include "game/menus/MenuLoadEquipment.h"
 #include "game/menus/WheelChairSelectPanel.h"
-#include "game/player/ArenaBotCalls.h"
+#include "game/arena/FakePlayer.h"
 #include "game/player/BusMovement.h"
 #include "game/player/Character.h"
 #include "game/player/PlayerController.h"
@@ -46,7 +46,7 @@ void LoadWheelChairNCharacter::FindControllers() {
     playerInvincible = GetComponent<PlayerInvincible>();
     playerController = GetComponent<PlayerController>();
     BusMovement = GetComponent<::BusMovement>();
-    if (auto* bot = eng::ByName::Find(gameObject(), arena_bot::FakePlayer)) fakePlayer = bot->Self<eng::Component>();
+    fakePlayer = GetComponent<FakePlayer>();
 }
 
 void LoadWheelChairNCharacter::OnStart() { LoadWheelChairAndSkin(); }
@@ -171,9 +171,9 @@ void LoadWheelChairNCharacter::HandToControllers(::Character& character, ::Wheel
         bus->UpdateEquipment();
     }
     if (auto* bot = fakePlayer.Get()) {
-        eng::ByName::Set(*bot, arena_bot::Character, character.Object());
-        eng::ByName::Set(*bot, arena_bot::WheelChair, wheelChair.Object());
-        eng::ByName::Call(*bot, arena_bot::UpdateEquipment);
+        bot->Character = character.Self<::Character>();
+        bot->WheelChair = wheelChair.Self<::WheelChair>();
+        bot->UpdateEquipment();
     }
     if (auto* preview = MenuLoadEquipment.Get())
         preview->SetEquipmentModelPosition(character.Self<::Character>(), wheelChair.Self<::WheelChair>());

@@ -11,6 +11,7 @@ class TypeRegistry;
 } // namespace eng
 class BusMovement;
 class Character;
+class FakePlayer;
 class MenuLoadEquipment;
 class PlayerController;
 class PlayerInvincible;
@@ -39,7 +40,7 @@ public:
     // taken from this object when created; any may be missing
     eng::Ref<PlayerInvincible> playerInvincible;
     eng::Ref<PlayerController> playerController;
-    eng::Ref<eng::Component> fakePlayer;
+    eng::Ref<FakePlayer> fakePlayer;
     eng::Ref<::BusMovement> BusMovement;
 
     // After every complete build, with both parts.

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/Renderer.h"
 #include "game/core/PauseMenu.h"
-#include "game/player/ArenaBotCalls.h"
+#include "game/arena/FakePlayer.h"
 #include "game/player/PlayerController.h"
 
 void PlayerShoot::OnUpdate() {
@@ -24,12 +24,9 @@ void PlayerShoot::ThrowHat() {
 
 void PlayerShoot::ThrowHatFakePlayer() {
     if (disparado || PauseMenu::gameIsPaused || throwHatTimer >= 0.f || !fakePlayer) return;
-    eng::Component* bot = eng::ByName::Find(*fakePlayer, arena_bot::FakePlayer);
-    if (!bot) return;
-    if (eng::ByName::Get(*bot, arena_bot::IsBonking).value_or(false) ||
-        eng::ByName::Get(*bot, arena_bot::IsTimeStopped).value_or(false))
-        return;
-    eng::ByName::Call(*bot, arena_bot::KungLaoHatSkill);
+    auto bot = fakePlayer->GetComponent<FakePlayer>();
+    if (!bot || bot->IsBonking || bot->IsTimeStopped) return;
+    bot->KungLaoHatSkill();
     Thrown();
     throwHatTimer = eng::Random::Range(ThrowHatCD, ThrowHatCD + 5.f);
 }

@@ -16,7 +16,7 @@ public:
 
     bool disparado = false;                   // the hat is out
     eng::Ref<PlayerController> mainPlayer;
-    eng::ObjectRef fakePlayer;                // a bot owner, reached by its registered name
+    eng::ObjectRef fakePlayer;                // a bot owner
     float ThrowHatCD = 10.f;                  // s
     float throwHatTimer = -1.f;
     eng::Ref<eng::Renderer> HatVisual;

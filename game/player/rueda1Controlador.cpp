@@ -5,7 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "game/player/ArenaBotCalls.h"
+#include "game/arena/FakePlayer.h"
 #include "game/player/PvpTimeStopController.h"
 
 bool rueda1Controlador::DriveInput(eng::World& world) {
@@ -35,7 +35,7 @@ void rueda1Controlador::OnStart() {
 }
 
 bool rueda1Controlador::RiddenByBot() const {
-    return eng::ByName::Find(transform().Root().gameObject(), arena_bot::FakePlayer) != nullptr;
+    return bool(transform().Root().gameObject().GetComponent<FakePlayer>());
 }
 
 void rueda1Controlador::OnUpdate() {

@@ -5,7 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/bosses/BossCalls.h"
+#include "game/bosses/AutoAtaque.h"
 
 namespace {
 constexpr float kDamage = 20.f;
@@ -14,8 +14,7 @@ constexpr float kStrayLifetime = 5.f;   // s
 
 void MisilesAuto::OnStart() {
     autoAtaque.Reset();
-    if (auto* car = obj.Get())
-        if (eng::Component* c = eng::ByName::Find(*car, bosses::AutoAtaque)) autoAtaque = c->Self<eng::Component>();
+    if (auto* car = obj.Get()) autoAtaque = car->GetComponent<AutoAtaque>();
 }
 
 void MisilesAuto::OnTriggerEnter(eng::Collider& other) {
@@ -27,10 +26,8 @@ void MisilesAuto::OnTriggerEnter(eng::Collider& other) {
     if (auto* s = explosion.Get()) s->Play();
     world().Destroy(Object());
     // No health event: the older car reads its field every frame.
-    auto* car = autoAtaque.Get();
-    const std::optional<float> health = car ? eng::ByName::Get(*car, bosses::health) : std::nullopt;
-    if (!health || !eng::ByName::Set(*car, bosses::health, *health - kDamage))
-        eng::Log::Warning("MisilesAuto on ", gameObject().Path(), ": no AutoAtaque with a health field on obj, hit without damage");
+    if (auto* car = autoAtaque.Get()) car->health -= kDamage;
+    else eng::Log::Warning("MisilesAuto on ", gameObject().Path(), ": no AutoAtaque on obj, hit without damage");
 }
 
 void MisilesAuto::Register(eng::TypeRegistry& registry) {

@@ -6,9 +6,9 @@ namespace eng {
 class AudioSource;
 class TypeRegistry;
 } // namespace eng
+class AutoAtaque;
 
 // The player's missile against the attacking car: 20 off the car's health on a "Shootable" collider.
-// The car lives with the bosses; it is reached by its registered name and its "health" field.
 class MisilesAuto final : public eng::Component {
 public:
     static void Register(eng::TypeRegistry& registry);
@@ -16,7 +16,7 @@ public:
     eng::ObjectRef obj;                       // the car's object
     eng::Prefab explosionEffect;
     eng::Ref<eng::AudioSource> explosion;
-    eng::Ref<eng::Component> autoAtaque;      // fetched from obj on start
+    eng::Ref<AutoAtaque> autoAtaque;          // fetched from obj on start
 
 protected:
     void OnStart() override;

@@ -4,7 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/missions/props/Pickup.h"
-#include "game/player/ArenaBotCalls.h"
+#include "game/arena/FakePlayer.h"
 #include "game/player/PlayerController.h"
 
 void MedikitController::Register(eng::TypeRegistry& registry) {
@@ -15,9 +15,9 @@ void MedikitController::OnTriggerEnter(eng::Collider& other) {
     if (claimed || !other.CompareTag("Player")) return;
     // Bots carry the player's tag; whoever it is, it must be able to take the heal.
     PlayerController* player = Pickup::Claimant(other, claimed);
-    eng::Component* bot = eng::ByName::Find(other.gameObject(), arena_bot::FakePlayer);
+    auto bot = other.gameObject().GetComponent<FakePlayer>();
     if (!player && !bot) return;
     if (player) player->Heal(kHeal);
-    if (bot) eng::ByName::Call(*bot, arena_bot::Heal, kHeal);
+    if (bot) bot->Heal(kHeal);
     Pickup::Consume(*this, claimed, ClaimMedkitAS);
 }

@@ -266,7 +266,7 @@ TEST_P(BatOwner, UpgradesOnlyAStoryPlayersBat) {
     eng::GameObject* owner;
     if (c.bot) {
         owner = &Make("Bot");
-        owner->AddComponent<StandIn<StandInIndex("FakePlayer")>>();   // the bot
+        owner->AddComponent<FakePlayer>()->SetEnabled(false);   // the bot, kept out of play
     } else {
         auto player = SpawnPlayer({0.f, 0.f, 0.f});
         player->IsPVP = c.arena;

@@ -12,6 +12,10 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/arena/FakePlayer.h"
+#include "game/bosses/AutoAtaque.h"
+#include "game/bosses/BossScript.h"
+#include "game/bosses/SniperFinger.h"
 #include "game/enemies/ExplosionAuto.h"
 #include "game/enemies/ExplosionTrain.h"
 #include "game/enemies/PanchoCarroController.h"
@@ -44,9 +48,8 @@ inline std::string Num(float v) {
 }
 
 // The receivers the game names before their classes exist.
-inline constexpr const char* kStandIns[] = {"SniperFinger", "MotocierraBoss", "SuSController", "SusControllerFaseDos",
-                                            "WheelChairBoss", "BossScript", "HatBoss", "AutoAtaque", "FakePlayer",
-                                            "Mouse"};
+inline constexpr const char* kStandIns[] = {"MotocierraBoss", "SuSController", "SusControllerFaseDos",
+                                            "WheelChairBoss", "HatBoss", "Mouse"};
 inline constexpr int kStandInCount = int(std::size(kStandIns));
 constexpr int StandInIndex(std::string_view name) {
     for (int i = 0; i < kStandInCount; ++i)
@@ -62,16 +65,10 @@ public:
     void Float(const char* op, float v) { Log().push_back(std::string(kStandIns[I]) + "." + op + ":" + Num(v)); }
     void None(const char* op) { Log().push_back(std::string(kStandIns[I]) + "." + op); }
     void TakeDamage(int v) { Int("TakeDamage", v); }
-    void TakeDamageF(float v) { Float("TakeDamage", v); }
     void TakeDamageByHit(float v) { Float("TakeDamageByHit", v); }
     void TakeDamageByHitI(int v) { Int("TakeDamageByHit", v); }
     void StunByPedo(float v) { Float("StunByPedo", v); }
     void SpawnBloodFX() { None("SpawnBloodFX"); }
-    void TakeDamageFrom(float d, eng::vec3 dir, bool fromPlayer) {
-        Log().push_back(std::string(kStandIns[I]) + ".TakeDamage:" + Num(d) + (fromPlayer ? " player" : " bot") +
-                        (glm::length(dir) > 0.5f ? " dir" : ""));
-    }
-    void ApplyStun(float s, StunType t) { Log().push_back(std::string(kStandIns[I]) + ".ApplyStun:" + Num(s) + (t == StunType::Fart ? " fart" : "")); }
 };
 
 template <int I> void RegisterStandIn() {
@@ -80,10 +77,8 @@ template <int I> void RegisterStandIn() {
     auto b = eng::TypeRegistry::Global().Add<R>(name);
     b.Field("isHiding", &R::isHiding).Field("ImpactPos", &R::ImpactPos);
     // the parameters the receivers declare
-    if (name == "FakePlayer") b.Method("TakeDamage", &R::TakeDamageFrom).Method("ApplyStun", &R::ApplyStun);
-    else if (name == "SniperFinger") b.Method("TakeDamage", &R::TakeDamageF);
-    else b.Method("TakeDamage", &R::TakeDamage);
-    if (name == "SuSController" || name == "AutoAtaque") b.Method("TakeDamageByHit", &R::TakeDamageByHitI);
+    b.Method("TakeDamage", &R::TakeDamage);
+    if (name == "SuSController") b.Method("TakeDamageByHit", &R::TakeDamageByHitI);
     else b.Method("TakeDamageByHit", &R::TakeDamageByHit);
     b.Method("StunByPedo", &R::StunByPedo)
         .Method("SpawnBloodFX", &R::SpawnBloodFX);
@@ -104,7 +99,9 @@ inline void LogTypedRow(const DamageTarget& row, const eng::Component& receiver,
     case DamageParams::Float: line += ":" + Num(a.amount); break;
     case DamageParams::WithDirection: line += ":" + Num(a.amount) + (glm::length(a.direction) > 0.5f ? " dir" : ""); break;
     case DamageParams::FromDealer:
-    case DamageParams::FartStun: line += ":" + Num(a.amount); break;
+        line += ":" + Num(a.amount) + (a.fromPlayer ? " player" : " bot") + (glm::length(a.direction) > 0.5f ? " dir" : "");
+        break;
+    case DamageParams::FartStun: line += ":" + Num(a.amount) + " fart"; break;
     }
     Log().push_back(line);
 }
@@ -141,6 +138,10 @@ protected:
         Idle<BreakableWall>(o)->CantDestroyByBomb = true;
         Idle<ControladorBarril>(o);
         Idle<PlayerController>(o);
+        Idle<BossScript>(o);
+        Idle<SniperFinger>(o);
+        Idle<AutoAtaque>(o);
+        Idle<FakePlayer>(o);
         AddAll(o, std::make_integer_sequence<int, kStandInCount>{});
         return o;
     }

@@ -1,5 +1,6 @@
 // Every name the game calls by name, held against the registered types: a class registered under a
-// declared name must offer each operation called on it, with the parameters the callers pass.
+// declared name must offer each operation called on it, with the parameters the callers pass, and is
+// then called typed instead.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -26,7 +27,7 @@ TEST(ByNameUses, EveryRegisteredTypeOffersWhatIsCalledOnItByName) {
     std::cout << "called by name, class not in the game:";
     for (const std::string& type : waiting) std::cout << ' ' << type;
     std::cout << '\n';
-    for (const std::string& type : built) std::cout << "note: " << type << " is in the game now: call it typed\n";
+    for (const std::string& type : built) ADD_FAILURE() << type << " is in the game now: call it typed";
 }
 
 // The check itself: a type registered under a declared name without one of its declared operations, or
