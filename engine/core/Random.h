@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -15,6 +17,13 @@ public:
     static vec3 InsideUnitSphere();
     static vec2 InsideUnitCircle();
     static vec3 OnUnitSphere();
+    // Fisher-Yates in place, drawing one Range per element from the front.
+    template <class T> static void Shuffle(std::vector<T>& items);
 };
+
+template <class T> void Random::Shuffle(std::vector<T>& items) {
+    const int n = int(items.size());
+    for (int i = 0; i < n; ++i) std::swap(items[size_t(i)], items[size_t(Range(i, n))]);
+}
 
 } // namespace eng

@@ -857,8 +857,7 @@ void FakePlayer::TurnWheelChairTrails(bool active) {
 void FakePlayer::UpdateEquipment() {
     unlockedEquipmentList.clear();
     std::vector<eng::ObjectRef> shuffled = EquipmentModelList;
-    const int n = int(shuffled.size());
-    for (int i = 0; i < n; ++i) std::swap(shuffled[size_t(i)], shuffled[size_t(eng::Random::Range(i, n))]);
+    eng::Random::Shuffle(shuffled);
     const size_t wanted = std::min<size_t>(shuffled.size(), 3);
     for (auto& model : shuffled) {
         if (unlockedEquipmentList.size() >= wanted) break;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/core/BuildIndex.h"
 
 namespace eng {
 class Button;
@@ -18,7 +19,7 @@ class FindMatchPopUp final : public eng::Component {
 public:
     static void Register(eng::TypeRegistry& registry);
 
-    static constexpr int kArenaBuildIndex = 24;
+    static constexpr int kArenaBuildIndex = build_index::kArena;
     static constexpr float kMinWait = 0.3f, kMaxWait = 3.f;   // s between two opponents
     static constexpr float kFoundWait = 1.f;                  // s on "Match Found"
     static constexpr float kDotsStep = 0.5f;                  // s per step of the status dots

@@ -107,8 +107,7 @@ void PVPManager::PlaceCombatants() {
         return;
     }
     std::vector<eng::Ref<eng::Transform>> shuffled = spawnPoints;
-    const int n = int(shuffled.size());
-    for (int i = 0; i < n; ++i) std::swap(shuffled[size_t(i)], shuffled[size_t(eng::Random::Range(i, n))]);
+    eng::Random::Shuffle(shuffled);
     size_t k = 0;
     for (auto& entry : PlayerList) {
         eng::GameObject* combatant = entry.Get();

@@ -13,7 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/bosses/BossPatrol.h"
 #include "game/bosses/BossReport.h"
-#include "game/bosses/DetachedSound.h"
+#include "game/core/DetachedSound.h"
 #include "game/bosses/HealthBarController.h"
 #include "game/enemies/ArcProjectile.h"
 #include "game/enemies/HitFlash.h"
@@ -108,8 +108,7 @@ eng::Routine AutoAtaque::ShootBurst(int count, float delay) {
     std::vector<eng::Ref<eng::Transform>> others;
     for (const auto& t : RandomTargets)
         if (t && t != nearest) others.push_back(t);
-    for (size_t i = 0; i < others.size(); ++i)
-        std::swap(others[i], others[size_t(eng::Random::Range(int(i), int(others.size())))]);
+    eng::Random::Shuffle(others);
     const size_t more = std::min(size_t(std::max(count - 1, 0)), others.size());
     for (size_t i = 0; i < more; ++i) {
         if (others[i]) ShootAtTarget(*others[i]);   // a target removed meanwhile is skipped
@@ -143,7 +142,7 @@ void AutoAtaque::ShootAtTarget(const eng::Transform& target) {
 // ------------------------------------------------------------------------------------ damage and death
 
 void AutoAtaque::TakeDamageByHit(int damage) {
-    if (HitSFX) PlayCopyOf(*HitSFX, transform().Position());
+    if (HitSFX) game::PlayCopyOf(*HitSFX, transform().Position());
     const float old = health;
     health -= float(damage);
     if (OnHealthChanged.HasListeners()) OnHealthChanged.Raise(old, health);
@@ -154,7 +153,7 @@ void AutoAtaque::TakeDamageByHit(int damage) {
 void AutoAtaque::Die() {
     if (isDead) return;
     isDead = true;
-    if (ExplodeSFX) PlayDetached(*ExplodeSFX);
+    if (ExplodeSFX) game::PlayDetached(*ExplodeSFX);
     if (ExplosionFX) world().Instantiate(ExplosionFX, transform().Position(), kUnrotated);
     world().Destroy(Object());
     ReportProgress(AchievementType::DefeatEnemies);

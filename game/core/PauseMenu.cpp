@@ -72,10 +72,7 @@ void PauseMenu::OnStart() {
             if (self) self->Resume();
         });
 
-    camDrag = {};
-    world().ForEachObject([&](eng::GameObject& o) {
-        if (!camDrag && o.ActiveInHierarchy()) camDrag = o.GetComponent<MobileCameraDrag>();
-    });
+    camDrag = world().FindObjectOfType<MobileCameraDrag>();
 
     auto& prefs = eng::Preferences::Shared();
     struct SliderBinding {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/core/BuildIndex.h"
 
 namespace eng {
 class TypeRegistry;
@@ -21,7 +22,7 @@ public:
     static constexpr const char* SOUND_KEY = "SET_SOUND";
     static constexpr const char* VIBRATION_KEY = "SET_VIBRATION";
     static constexpr const char* SHAKE_KEY = "SET_SHAKE";
-    static constexpr int kArenaBuildIndex = 24;   // the arena never pauses
+    static constexpr int kArenaBuildIndex = build_index::kArena;   // the arena never pauses
 
     // scene data
     eng::ObjectRef pauseMenuUI;
@@ -30,7 +31,7 @@ public:
     eng::Ref<eng::Button> HomeButton, ResumeButton, CloseButton;
     eng::Ref<SettingToggle> MusicToggle, SoundToggle, VibrationToggle, CameraShakeToggle;
 
-    // The scene's touch camera belongs to the level HUD; found by its type name when the panel starts.
+    // The scene's touch camera belongs to the level HUD; found by its type when the panel starts.
     eng::Ref<MobileCameraDrag> camDrag;
 
     void Pause();

@@ -10,11 +10,7 @@ void DisabledButtonLook::Register(eng::TypeRegistry& registry) {
 }
 
 void DisabledButtonLook::OnCreate() {
-    for (auto& c : gameObject().Components())
-        if (auto* s = dynamic_cast<eng::Selectable*>(c.get())) {
-            control = s->Self<eng::Selectable>();
-            break;
-        }
+    control = GetComponent<eng::Selectable>();
     group = GetComponent<eng::CanvasGroup>();
     if (!group) group = gameObject().AddComponent<eng::CanvasGroup>();
     OnLateUpdate();

@@ -72,7 +72,7 @@ bool LevelToggleButton::GetUnlocked() const {
     GameController* profile = GameController::Instance.Get();
     if ((profile && profile->UnlockAll) || IsTutorial()) return true;
     if (eng::Preferences::Shared().HasKey("Unlocked Level " + std::to_string(LevelIndex))) return true;
-    // The tutorial's win opens level 1; while the game has no tutorial to win, level 1 is open as well.
+    // The tutorial's win opens level 1; a build without the tutorial's scene opens level 1 from the start.
     return LevelIndex == 1 && !world().HasScene(kTutorialIndex + 1);
 }
 

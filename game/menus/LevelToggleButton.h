@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/core/BuildIndex.h"
 #include "game/menus/RewardType.h"
 
 namespace eng {
@@ -14,7 +15,7 @@ class TypeRegistry;
 // mission and first-win reward.
 class LevelToggleButton final : public eng::Component {
 public:
-    static constexpr int kTutorialIndex = 22;
+    static constexpr int kTutorialIndex = build_index::kTutorial - 1;   // its place in the list
     static constexpr int kReplayReward = 500;
 
     static void Register(eng::TypeRegistry& registry);

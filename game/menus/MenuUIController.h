@@ -71,7 +71,6 @@ private:
     void EndEquipmentHighlight();
     void SlideIn();
     void BindButtons();
-    void OpenModeSelect();
     void OpenArena();
     void OpenEquipment();
     eng::Routine ReopenMatchmakingAfterReplay();

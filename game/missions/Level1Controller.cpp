@@ -60,7 +60,7 @@ void Level1Controller::UpdateKilledNumber() {
 }
 
 eng::Routine Level1Controller::EndRoutine() {
-    co_await eng::Seconds{kWinPanelDelay};
+    co_await eng::Seconds{MissionFlow::kWinPanelDelay};
     MissionFlow::OpenWinPanel(WinPanel, kLevel, CoinReward);
     MissionFlow::RequestInterstitial();
 }

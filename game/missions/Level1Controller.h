@@ -22,7 +22,6 @@ public:
     static void Register(eng::TypeRegistry& registry);
 
     static constexpr int kLevel = 1;
-    static constexpr float kWinPanelDelay = 2.5f;   // s of game time after the target
     static constexpr float kNoticeSeconds = 2.f;
     static constexpr const char* kObjective = "Defeat all enemies that you can see";
 

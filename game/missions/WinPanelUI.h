@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/core/BuildIndex.h"
 
 namespace eng {
 class Button;
@@ -18,9 +19,9 @@ public:
 
     static eng::Event<> OnPlayerWinning;
 
-    static constexpr int kLastLevelBuildIndex = 22;
-    static constexpr int kTutorialBuildIndex = 23;
-    static constexpr int kFirstLevelBuildIndex = 2;
+    static constexpr int kLastLevelBuildIndex = build_index::kLastLevel;
+    static constexpr int kTutorialBuildIndex = build_index::kTutorial;
+    static constexpr int kFirstLevelBuildIndex = build_index::kFirstLevel;
     static constexpr float kReplayRewardWidth = 290.f;   // canvas units, with the coin icon
     static constexpr float kReplayRewardTextX = 38.2f;
 

@@ -222,7 +222,7 @@ TEST(OlderChapters, TheBackRoomDoorLeadsToItsFixedIndexOrStays) {
     if (built) {
         EXPECT_EQ(world.ActiveSceneBuildIndex(), 19);
     } else {
-        EXPECT_EQ(world.ActiveSceneBuildIndex(), kSaw) << "no scene there yet: the sawmill stays";
+        EXPECT_EQ(world.ActiveSceneBuildIndex(), kSaw) << "no scene there: the sawmill stays";
         EXPECT_EQ(log.Count("build index 19 holds no scene"), 1);
         EXPECT_TRUE(world.Find(kHero));
     }

@@ -2,7 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/missions/props/DetachedSound.h"
+#include "engine/audio/AudioSource.h"
+#include "game/core/DetachedSound.h"
 #include "game/player/PlayerController.h"
 
 PlayerController* Pickup::Claimant(const eng::Collider& other, bool claimed) {
@@ -12,6 +13,6 @@ PlayerController* Pickup::Claimant(const eng::Collider& other, bool claimed) {
 
 void Pickup::Consume(eng::Component& pickup, bool& claimed, const eng::Ref<eng::AudioSource>& sound) {
     claimed = true;
-    DetachedSound::Play(sound);
+    if (auto* s = sound.Get()) game::PlayDetached(*s);
     pickup.world().Destroy(pickup.Object());
 }

@@ -8,7 +8,8 @@
 #include "game/missions/MissionFlow.h"
 #include "game/missions/SkillButtonUI.h"
 #include "game/missions/UnlockEquipmentPanel.h"
-#include "game/missions/props/DetachedSound.h"
+#include "engine/audio/AudioSource.h"
+#include "game/core/DetachedSound.h"
 #include "game/player/PlayerController.h"
 
 void ResorteController::Register(eng::TypeRegistry& registry) {
@@ -27,7 +28,7 @@ void ResorteController::Register(eng::TypeRegistry& registry) {
 void ResorteController::OnTriggerEnter(eng::Collider& other) {
     if (found || !other.CompareTag("Player")) return;
     found = true;
-    DetachedSound::Play(ClaimSFX);
+    if (auto* sound = ClaimSFX.Get()) game::PlayDetached(*sound);
     if (::Level6Controller* mission = Level6Controller.Get()) mission->EnterBlueHouse();
     MissionFlow::UnlockEquipment(kEquipment, {AchievementType::UnlockAllWeapon, AchievementType::UnlockJetpack});
     // A replay hands the jetpack over again for this level, unlocked or not.

@@ -20,7 +20,7 @@ std::string EntryName(int position) { return position == 0 ? "Tutorial" : "Level
 
 class LevelList : public MenuScene {
 protected:
-    // Every level that the game does not have yet gets a stand-in scene, so that Play can be followed.
+    // Every build entry without a scene gets a stand-in, so that Play can be followed from any entry.
     void WithEveryLevelScene() {
         auto list = eng::Content::BuildList();
         for (auto& entry : list)

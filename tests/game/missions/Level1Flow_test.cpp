@@ -7,6 +7,7 @@
 #include "engine/services/AdvertScreen.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
+#include "game/missions/MissionFlow.h"
 #include "game/missions/WinPanelUI.h"
 #include "game/player/PlayerController.h"
 
@@ -68,8 +69,8 @@ TEST_F(Level1Test, TheWinPanelOpensTwoAndAHalfGameSecondsAfterTheTargetAndAPause
 
     ASSERT_TRUE(Active(kWinPanel));
     for (auto& r : rocketeers) EXPECT_FALSE(r->playerController) << "the win turned them away";
-    EXPECT_NEAR(world().time().time - gameAt, Level1Controller::kWinPanelDelay, 2.5 * kFrame);
-    EXPECT_GT(world().time().unscaledTime - realAt, Level1Controller::kWinPanelDelay + 2.9) << "the pause counted for nothing";
+    EXPECT_NEAR(world().time().time - gameAt, MissionFlow::kWinPanelDelay, 2.5 * kFrame);
+    EXPECT_GT(world().time().unscaledTime - realAt, MissionFlow::kWinPanelDelay + 2.9) << "the pause counted for nothing";
 }
 
 TEST_F(Level1Test, AKillAfterTheTargetCountsNineOfEightAndChangesNothingElse) {

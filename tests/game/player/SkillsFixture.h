@@ -1,8 +1,8 @@
 #pragma once
 // Targets for the damage contract's lists. A target carries every receiver a list names: the classes
 // the game has, as real components kept out of play (disabled, with health to spare), and recording
-// stand-ins registered under the names of the receivers it does not have yet, with the parameters those
-// receivers declare. Every operation a list runs lands in one log as "Receiver.Operation:value".
+// stand-ins registered under the names of the receivers called only by name, with the parameters
+// those receivers declare. Every operation a list runs lands in one log as "Receiver.Operation:value".
 #include <gtest/gtest.h>
 
 #include <cstdio>
