@@ -18,6 +18,7 @@
 #include "game/core/AchievementManager.h"
 #include "game/core/CoinController.h"
 #include "game/core/GameController.h"
+#include "game/core/LinkedSave.h"
 #include "game/core/TweenController.h"
 #include "game/menus/EquipmentToggleElement.h"
 #include "game/menus/RotateModel.h"
@@ -246,21 +247,25 @@ void EquipmentUI::UpgradeCurrent() {
     const int price = upgradePrice;
     const int previous = level;
     const bool firstTimeAtMax = previous + 1 == MAX_LEVEL && !prefs.HasKey("Max level equipment " + name);
-    // The new level is written before the coins are spent: the wallet's flush carries both to disk, so
-    // a crash can never keep the coins off the balance without the level, or the level without paying.
-    prefs.SetInt(LEVEL_KEY + name, previous + 1);
-    if (firstTimeAtMax) prefs.SetInt("Max level equipment " + name, 1);
-    if (!wallet->SpendCoin(price)) {
-        prefs.SetInt(LEVEL_KEY + name, previous);
-        if (firstTimeAtMax) prefs.DeleteKey("Max level equipment " + name);
-        return;
-    }
-    level = previous + 1;
-    if (firstTimeAtMax)
-        if (AchievementManager* store = AchievementManager::Instance.Get()) {
-            store->AddProgress(AchievementType::UpgradeMaxLevelAllWeapons, 1);
-            store->AddProgress(AchievementType::UpgradeMaxLevelAWeapon, 1);
+    bool paid = false;
+    // Level, coins, the max-level mark and its achievements reach disk together, or none of them do.
+    LinkedSave::Run([&] {
+        prefs.SetInt(LEVEL_KEY + name, previous + 1);
+        if (firstTimeAtMax) prefs.SetInt("Max level equipment " + name, 1);
+        if (!wallet->SpendCoin(price)) {
+            prefs.SetInt(LEVEL_KEY + name, previous);
+            if (firstTimeAtMax) prefs.DeleteKey("Max level equipment " + name);
+            return;
         }
+        paid = true;
+        if (firstTimeAtMax)
+            if (AchievementManager* store = AchievementManager::Instance.Get()) {
+                store->AddProgress(AchievementType::UpgradeMaxLevelAllWeapons, 1);
+                store->AddProgress(AchievementType::UpgradeMaxLevelAWeapon, 1);
+            }
+    });
+    if (!paid) return;
+    level = previous + 1;
     UpdateUpgradeUI();
     UpdateStatUI();
     CloseEquipEquipmentTutorial3();

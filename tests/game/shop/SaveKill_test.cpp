@@ -17,6 +17,8 @@
 #include "game/menus/DailyRewardData.h"
 #include "game/menus/DailyRewardElement.h"
 #include "game/menus/DailyRewardPanel.h"
+#include "game/menus/EquipmentToggleElement.h"
+#include "game/menus/EquipmentUI.h"
 #include "game/missions/WinPanelUI.h"
 #include "tests/game/shop/ShopFixture.h"
 
@@ -250,6 +252,22 @@ TEST_F(SaveKill, AnAdvertThatDoublesALevelReward) {
             StepSeconds(2.f);
         },
         {CoinController::CoinKey}, {"Ads"});
+}
+
+TEST_F(SaveKill, TheUpgradeToTheTopLevel) {
+    Prefs().SetInt("LEVEL_Pistol", EquipmentUI::MAX_LEVEL - 1);
+    Boot(2000);
+    auto element = Ui("Pistol").AddComponent<EquipmentToggleElement>();
+    element->EquipmentName = "Pistol";
+    element->IsLocked = false;
+    auto& panel = Spawn<EquipmentUI>("Equipment", [&](EquipmentUI& ui) {
+        ui.currentSelecting = element;
+        ui.level = EquipmentUI::MAX_LEVEL - 1;
+        ui.upgradePrice = EquipmentUI::kUpgradePrices.back();
+    });
+    ExpectEveryKillLeavesBeforeOrAfter([&] { panel.UpgradeCurrent(); },
+                                       {CoinController::CoinKey, "LEVEL_Pistol", "Max level equipment Pistol"},
+                                       {"TopOne", "TopAll"});
 }
 
 TEST_F(SaveKill, AnAchievementClaim) {

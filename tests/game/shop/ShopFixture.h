@@ -62,7 +62,9 @@ protected:
         Spawn<AchievementManager>("Achievements", [](AchievementManager& m) {
             m.configs = {{"Ads", "", AchievementType::WatchAdTimes, {{3, 10}}},
                          {"Skins", "", AchievementType::UnlockAllSkin, {{2, 10}}},
-                         {"Chairs", "", AchievementType::UnlockAllWheelchair, {{2, 10}}}};
+                         {"Chairs", "", AchievementType::UnlockAllWheelchair, {{2, 10}}},
+                         {"TopOne", "", AchievementType::UpgradeMaxLevelAWeapon, {{1, 300}}},
+                         {"TopAll", "", AchievementType::UpgradeMaxLevelAllWeapons, {{9, 2000}}}};
         });
         Spawn<GameController>("Profile");
         Spawn<CoinController>("Wallet");
