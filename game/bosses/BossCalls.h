@@ -33,11 +33,9 @@ inline constexpr eng::NamedUse kUses[] = {
 
 } // namespace bosses
 
-// What the bosses reach by registered name: the level controllers and their no-argument reports, the
+// What the bosses reach by registered name: the labyrinth's controller and its report, the
 // bosses the bars and captions follow and the float field that holds their health.
 namespace boss_calls {
-inline constexpr std::string_view Level2Controller = "Level2Controller";
-inline constexpr std::string_view DoneMission = "DoneMission";
 inline constexpr std::string_view BackroomController = "BackroomController";
 inline constexpr std::string_view Lose = "Lose";
 
@@ -49,7 +47,6 @@ inline constexpr std::string_view SusControllerFaseDos = "SusControllerFaseDos";
 inline constexpr std::string_view health = "health";
 
 inline constexpr eng::NamedUse kUses[] = {
-    eng::Use(eng::TypeName{Level2Controller}, eng::MethodName<>{DoneMission}),
     eng::Use(eng::TypeName{BackroomController}, eng::MethodName<>{Lose}),
     eng::Use(eng::TypeName{HatBoss}, eng::FieldName<float>{health}),
     eng::Use(eng::TypeName{MotocierraBoss}, eng::FieldName<float>{health}),

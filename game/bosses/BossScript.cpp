@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/bosses/BossCalls.h"
+#include "game/missions/Level2Controller.h"
 #include "game/bosses/BossReport.h"
 #include "game/bosses/HealthBarController.h"
 #include "game/core/AchievementManager.h"
@@ -494,7 +495,7 @@ bool BossScript::DeathHead() {
 }
 
 void BossScript::DeathTail() {
-    CallByName(Level2Controller, boss_calls::Level2Controller, boss_calls::DoneMission, gameObject());
+    if (::Level2Controller* mission = Level2Controller.Get()) mission->DoneMission();
     ReportProgress(AchievementType::DefeatEnemies);
 }
 

@@ -16,6 +16,7 @@ class Rigidbody;
 class TypeRegistry;
 } // namespace eng
 class HitFlash;
+class Level2Controller;
 class PlayerController;
 
 // The level-2 boss: a heavy brawler that strikes the player up close and, from up to 50 m away, leaps
@@ -61,7 +62,7 @@ public:
     float JumpDamage = 35.f;
     eng::Prefab JumpRangePrefab;                 // the landing marker
     eng::Ref<eng::Transform> JumpRangeSpawnPos;  // gives the marker's height
-    eng::ObjectRef Level2Controller;             // the object of the level's mission controller
+    eng::Ref<::Level2Controller> Level2Controller;   // the level's mission, told of the death
     // Our clips carry no motion, so the model's height over the glide is drawn here.
     eng::Ref<eng::Transform> JumpModel;
     float JumpArcHeight = 0.f;                   // m at mid-glide; 0 keeps the model down

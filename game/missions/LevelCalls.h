@@ -1,8 +1,7 @@
 #pragma once
-// The level classes that the player, the attacks and the props reach by name, each declared once with
-// the parameters it takes: the mission controllers the props count on, and the whack-a-mole target
-// the bat scores on. The damage operations are declared with the target
-// lists (game/player/DamageOps.h).
+// The level classes that the props reach by name, each declared once with the parameters it takes: the
+// mission controllers the props count on. The damage operations are declared with the target lists
+// (game/player/DamageOps.h).
 #include "engine/core/ByName.h"
 
 namespace level_calls {
@@ -19,16 +18,11 @@ inline constexpr eng::MethodName<> UpdateCutTreeNumber{"UpdateCutTreeNumber"};
 inline constexpr eng::TypeName Level13Controller{"Level13Controller"};
 inline constexpr eng::MethodName<int> ChangWave{"ChangWave"};
 
-// the whack-a-mole target, which scores only while it is up
-inline constexpr eng::TypeName Mouse{"Mouse"};
-inline constexpr eng::FieldName<bool> isHiding{"isHiding"};
-
 inline constexpr eng::NamedUse kUses[] = {
     eng::Use(Level12Controller, UpdateBrokenPillarNumber),
     eng::Use(Level14Controller, DestroyWall),
     eng::Use(Level17Controller, UpdateCutTreeNumber),
     eng::Use(Level13Controller, ChangWave),
-    eng::Use(Mouse, isHiding),
 };
 
 } // namespace level_calls

@@ -8,6 +8,11 @@
 #include "game/missions/EquipmentHoldButton.h"
 #include "game/missions/HealthUI.h"
 #include "game/missions/Level1Controller.h"
+#include "game/missions/Level2Controller.h"
+#include "game/missions/Level3Controller.h"
+#include "game/missions/Level4Controller.h"
+#include "game/missions/Mouse.h"
+#include "game/missions/MouseController.h"
 #include "game/missions/MissionUI.h"
 #include "game/missions/MobileCameraDrag.h"
 #include "game/missions/MoneyUI.h"
@@ -114,6 +119,11 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     EndGameUI::Register(registry);
     WinPanelUI::Register(registry);
     Level1Controller::Register(registry);
+    Level2Controller::Register(registry);
+    Level3Controller::Register(registry);
+    Mouse::Register(registry);
+    MouseController::Register(registry);
+    Level4Controller::Register(registry);
     LevelTutorController::Register(registry);
     Level5Controller::Register(registry);
     Level6Controller::Register(registry);

@@ -33,7 +33,10 @@ void BusMovement::OnStart() {
 }
 
 void BusMovement::OnUpdate() {
-    horizontal = world().GetModule<eng::Input>().JoystickHorizontal("JoyLeft");
+    auto& input = world().GetModule<eng::Input>();
+    horizontal = input.JoystickHorizontal("JoyLeft");
+    // At a desk the keys steer it as they steer the wheelchair.
+    if (horizontal == 0.f) horizontal = input.GetAxisRaw("Horizontal");
     // Sideways only: the level carries the bus forward.
     if (_rb) _rb->SetVelocity({horizontal * _speed, _rb->Velocity().y, 0.f});
     if (shootCDTimer >= 0.f) shootCDTimer -= world().time().deltaTime;

@@ -11,6 +11,5 @@ inline constexpr eng::MethodName<int> TakeDamage{"TakeDamage"};
 inline constexpr eng::MethodName<float> TakeDamageByHit{"TakeDamageByHit"};
 inline constexpr eng::MethodName<int> TakeDamageByHitInt{"TakeDamageByHit"};   // SuSController, AutoAtaque
 inline constexpr eng::MethodName<float> StunByPedo{"StunByPedo"};              // seconds
-inline constexpr eng::MethodName<> SpawnBloodFX{"SpawnBloodFX"};
 
 } // namespace damage_ops

@@ -23,6 +23,7 @@
 #include "game/bosses/BossScript.h"
 #include "game/bosses/SniperFinger.h"
 #include "game/missions/LevelCalls.h"
+#include "game/missions/Mouse.h"
 #include "game/missions/legacy/ControladorBarril.h"
 #include "game/missions/props/BreakableWall.h"
 #include "game/missions/props/Tree.h"
@@ -55,10 +56,12 @@ constexpr auto kBotHit = &FakePlayer::TakeDamageFromDealer;
 
 // The whack-a-mole target: blood and a point, only while it is up.
 constexpr DamageTarget WhackAMole() {
-    DamageTarget t = Named<Mouse, ops::SpawnBloodFX>(DamageThen::Score);
+    DamageTarget t = TYPED(Mouse, SpawnBloodFX, DamageThen::Score);
     t.call = [](eng::Component& c, const DamageArgs&) {
-        if (eng::ByName::Get(c, isHiding).value_or(false)) return false;
-        return eng::ByName::Call(c, ops::SpawnBloodFX);
+        auto& mouse = static_cast<Mouse&>(c);
+        if (mouse.GetMiceHidingStatus()) return false;
+        mouse.SpawnBloodFX();
+        return true;
     };
     return t;
 }

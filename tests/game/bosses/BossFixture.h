@@ -1,6 +1,6 @@
 #pragma once
 // The soldiers' test world (a navigation floor, an achievement store, one player) with the bosses built
-// like their templates, and stand-ins for the level controllers the bosses report to by name.
+// like their templates, the level-2 mission the boss reports to, and a stand-in for the labyrinth's.
 #include <gtest/gtest.h>
 
 #include "engine/camera/ImpulseSource.h"
@@ -18,6 +18,7 @@
 #include "game/enemies/ArcProjectile.h"
 #include "game/enemies/PausableProjectile.h"
 #include "game/enemies/EnemyFixture.h"
+#include "game/missions/Level2Controller.h"
 #include "game/missions/WinPanelUI.h"
 
 namespace bosstest {
@@ -27,12 +28,7 @@ using enemytest::kGround;
 using enemytest::kPlayer;
 using enemytest::MakePrefab;
 
-// Stand-ins for the level controllers, counting the reports the bosses make by name.
-class Level2Stand final : public eng::Component {
-public:
-    int calls = 0;
-    void DoneMission() { ++calls; }
-};
+// A stand-in for the labyrinth's controller, counting the reports the stalker makes by name.
 class BackroomStand final : public eng::Component {
 public:
     int calls = 0;
@@ -69,8 +65,6 @@ class BossTest : public enemytest::EnemyTest {
 protected:
     BossTest() {
         auto& registry = eng::TypeRegistry::Global();
-        if (!registry.Find(boss_calls::Level2Controller))
-            registry.Add<Level2Stand>(std::string(boss_calls::Level2Controller)).Method(std::string(boss_calls::DoneMission), &Level2Stand::DoneMission);
         if (!registry.Find(boss_calls::BackroomController))
             registry.Add<BackroomStand>(std::string(boss_calls::BackroomController)).Method(std::string(boss_calls::Lose), &BackroomStand::Lose);
     }
@@ -124,8 +118,7 @@ protected:
                                  &boss->Bone2Prefab, &boss->EyePrefab})
             *gib = MakePrefab("Gib", eng::Json::parse(R"({"name": "Gib", "tag": "Respawn"})"));
         auto& mission = Make("Mission");
-        mission.AddComponent<Level2Stand>();
-        boss->Level2Controller = mission.Self();
+        boss->Level2Controller = mission.AddComponent<Level2Controller>();
         body.SetActive(true);
         return boss;
     }
@@ -135,9 +128,9 @@ protected:
         world.ForEachObject([&](const eng::GameObject& o) { n += o.Name() == name && !o.IsBeingDestroyed(); });
         return n;
     }
-    [[nodiscard]] int Level2Reports() const {
-        auto stand = world.FindObjectOfType<Level2Stand>();
-        return stand ? stand->calls : -1;
+    [[nodiscard]] bool Level2Won() const {
+        auto mission = world.FindObjectOfType<Level2Controller>();
+        return mission && mission->doneMission;
     }
 };
 

@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
 #include "game/enemies/UltimateEnemy.h"
+#include "game/missions/Level2Controller.h"
+#include "game/missions/Level3Controller.h"
 #include "game/missions/Level6Controller.h"
 #include "game/missions/Level7Controller.h"
 #include "game/missions/LevelTutorController.h"
@@ -59,8 +61,10 @@ TEST_P(TargetAfterTheLoss, StartsNoEndPaysNothingAndWritesNoKey) {
     EXPECT_EQ(eng::Preferences::Shared().GetInt("PLAYER_COIN", 100), coins);
     EXPECT_FALSE(eng::Preferences::Shared().HasKey(c.doneKey));
     EXPECT_FALSE(eng::Preferences::Shared().HasKey("Unlocked Bomb remote control"));
+    EXPECT_FALSE(eng::Preferences::Shared().HasKey("Unlocked Baseball bat"));
     EXPECT_EQ(testsupport::LevelSession::Progress("CompletedAllLevel"), 0);
     EXPECT_EQ(testsupport::LevelSession::Progress("UnlockBombRemoteControl"), 0);
+    EXPECT_EQ(testsupport::LevelSession::Progress("UnlockBaseballBat"), 0);
     EXPECT_EQ(session.CountEvents("Play_end_game_ad"), 1) << "the loss's request only";
 }
 
@@ -70,6 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Levels, TargetAfterTheLoss,
             auto mission = w.FindObjectOfType<LevelTutorController>();
             mission->unlockedFart = true;   // the hamburger was eaten before the fall
             mission->DoneMoveToTheDestinationCheck();
+        }},
+        AfterLossCase{"Level2", 3, "Done Level 2", [](eng::World& w) { w.FindObjectOfType<Level2Controller>()->DoneMission(); }},
+        AfterLossCase{"Level3", 4, "Done Level 3", [](eng::World& w) {
+            auto mission = w.FindObjectOfType<Level3Controller>();
+            for (int turn = 0; turn < 3; ++turn) {   // three turns' points
+                mission->hadEarnedInWave = false;
+                mission->EarnPoint();
+            }
         }},
         AfterLossCase{"Level5", 6, "Done Level 5", [](eng::World& w) { KillAll(w, false); }},
         AfterLossCase{"Level6", 7, "Done Level 6", [](eng::World& w) { w.FindObjectOfType<Level6Controller>()->Win(); }},

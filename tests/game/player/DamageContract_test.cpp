@@ -249,7 +249,7 @@ TEST_F(Dealers, BatFiltersAndWhackAMole) {
                           Case{false, -1, 9, false, 0}}) {
         points = 0;
         Log().clear();
-        target.GetComponent<StandIn<StandInIndex("Mouse")>>()->isHiding = c.hiding;
+        target.GetComponent<Mouse>()->isHiding = c.hiding;
         bonk->EnemyLayer = c.mask;
         bat.SetLayer(c.batLayer);
         bonk->DealingDamage();

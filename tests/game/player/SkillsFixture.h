@@ -28,6 +28,7 @@
 #include "game/enemies/legacy/PoliScriptMedikit.h"
 #include "game/enemies/legacy/PoliScriptSombrero.h"
 #include "game/enemies/legacy/npc.h"
+#include "game/missions/Mouse.h"
 #include "game/missions/legacy/ControladorBarril.h"
 #include "game/missions/props/BreakableWall.h"
 #include "game/missions/props/Tree.h"
@@ -49,7 +50,7 @@ inline std::string Num(float v) {
 
 // The receivers the game names before their classes exist.
 inline constexpr const char* kStandIns[] = {"MotocierraBoss", "SuSController", "SusControllerFaseDos",
-                                            "WheelChairBoss", "HatBoss", "Mouse"};
+                                            "WheelChairBoss", "HatBoss"};
 inline constexpr int kStandInCount = int(std::size(kStandIns));
 constexpr int StandInIndex(std::string_view name) {
     for (int i = 0; i < kStandInCount; ++i)
@@ -142,6 +143,7 @@ protected:
         Idle<SniperFinger>(o);
         Idle<AutoAtaque>(o);
         Idle<FakePlayer>(o);
+        Idle<Mouse>(o)->isHiding = false;   // up: the bat scores on it
         AddAll(o, std::make_integer_sequence<int, kStandInCount>{});
         return o;
     }
