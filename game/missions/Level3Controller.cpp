@@ -53,7 +53,7 @@ void Level3Controller::EarnPoint() {
     if (eng::Preferences::Shared().GetInt("SET_SHAKE", 1) == 1)
         if (eng::ImpulseSource* shake = ImpulseSource.Get()) shake->GenerateImpulse();
     if (hadEarnedInWave) return;
-    StartRoutine(SlowMotion());
+    StartSlowMotion();
     ++currentPoint;
     hadEarnedInWave = true;
     if (::MouseController* turns = MouseController.Get()) {
@@ -69,11 +69,15 @@ void Level3Controller::EarnPoint() {
     if (banner) banner->ChangeProgress(Banner());
 }
 
-eng::Routine Level3Controller::SlowMotion() {
-    if (isSlowing) co_return;
+void Level3Controller::StartSlowMotion() {
+    if (isSlowing) return;
     isSlowing = true;
+    world().time().SetTimeScale(slowMotionScale, slowMotionScale * kPhysicsStep);
+    StartRoutine(ReleaseSlowMotion());
+}
+
+eng::Routine Level3Controller::ReleaseSlowMotion() {
     eng::Time& time = world().time();
-    time.SetTimeScale(slowMotionScale, slowMotionScale * kPhysicsStep);
     co_await eng::RealSeconds{slowMotionDuration};
     // The pause menu or a panel may have stopped time meanwhile: only the slow motion's own scale goes back.
     time.SetTimeScale(time.timeScale == slowMotionScale ? 1.f : time.timeScale, kPhysicsStep);

@@ -53,7 +53,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     [[nodiscard]] std::string Banner() const;
-    eng::Routine SlowMotion();
+    void StartSlowMotion();
+    eng::Routine ReleaseSlowMotion();
     eng::Routine EndRoutine();
 
     eng::SubscriptionSet subscriptions;

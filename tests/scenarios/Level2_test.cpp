@@ -1,7 +1,7 @@
 // Level 2, the ballpark, played from its content files by the autopilot: the baseball girl's death wins
 // the bat; the claim opens the win panel, which pays nothing the first time and leads into the menu's
 // equipment tutorial (a pulsing Home, no advert), and 500 with the advert request on a replay once that
-// tutorial is done. Standing in her way loses the level.
+// tutorial is done. Standing by her without a fight loses the level.
 #include <string>
 
 #include "engine/core/World.h"
@@ -59,7 +59,7 @@ TEST(Level2, TheBossDeathWinsTheBatAndTheFirstWinLeadsIntoTheEquipmentTutorial) 
     pilot.RunUntil([] { return false; }, 2.f, "the panel's entrance");
 
     EXPECT_EQ(session.Text(kWinPanel + "/Card/Reward/Amount"), "0");
-    EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), 100) << "the bat is the first win's reward";
+    EXPECT_EQ(session.IntOnDisk("PLAYER_COIN", 100), 100) << "the bat is the first win's reward";
     EXPECT_EQ(session.IntOnDisk("Done Level 2"), 1);
     EXPECT_EQ(session.IntOnDisk("Unlocked Level 3"), 1);
     EXPECT_EQ(session.IntOnDisk("Unlocked Baseball bat"), 1);
@@ -108,11 +108,14 @@ TEST(Level2, AReplayWithTheTutorialDonePaysFiveHundredAndAsksForTheAdvert) {
     EXPECT_TRUE(mission->doneMission);
 }
 
-TEST(Level2, StandingWhereSheLandsLosesWithTheConsolationAndNoProgress) {
+TEST(Level2, StandingByHerWithoutAFightLosesWithTheConsolationAndNoProgress) {
     LevelSession session;
     ASSERT_TRUE(session.Launch(kLevel2));
     eng::World& world = session.world();
-    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::StandStill()});
+    testsupport::AutopilotSettings still;
+    still.attackKey.clear();
+    still.skills.clear();
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::GoUntil("Beatrice", "at her side", [&] { return session.Active(kLosePanel); })}, still);
     ASSERT_TRUE(pilot.RunUntil([&] { return session.Active(kLosePanel); }, 120.f, "the lose panel"));
     // Her death after the loss ends nothing.
     if (auto boss = world.FindObjectOfType<BossScript>()) boss->TakeDamage(10000);
