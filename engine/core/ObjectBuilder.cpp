@@ -108,8 +108,11 @@ bool ObjectBuilder::ReadFields(Component& c, const TypeInfo& type, const Json& f
         FieldReadContext ctx;
         ctx.where = fieldWhere;
         ctx.errors = &errors_;
-        ctx.deferRef = [this, context, fieldWhere](const std::string& path, std::function<void(ObjectRef)> apply) {
-            fixups_.push_back({context, path, std::move(apply), fieldWhere});
+        const std::pair<const Component*, const FieldInfo*> key{&c, f};
+        const unsigned reading = ++readings_[key];
+        ctx.deferRef = [this, context, fieldWhere, key, reading](const std::string& path,
+                                                                 std::function<void(ObjectRef)> apply) {
+            fixups_.push_back({context, path, std::move(apply), fieldWhere, key, reading});
         };
         ok = f->read(c, value, ctx) && ok;
     }
@@ -289,7 +292,10 @@ ObjectRef ObjectBuilder::Lookup(const Fixup& f) const {
 void ObjectBuilder::Resolve() {
     auto fixups = std::move(fixups_);
     fixups_.clear();
+    auto readings = std::move(readings_);
+    readings_.clear();
     for (auto& f : fixups) {
+        if (auto it = readings.find(f.field); it != readings.end() && it->second != f.reading) continue;
         ObjectRef target = Lookup(f);
         if (!target) Error(f.where + ": no object at \"" + f.path + "\"");
         f.apply(target);

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -55,6 +57,13 @@ private:
         std::string path;
         std::function<void(ObjectRef)> apply;
         std::string where;
+        std::pair<const Component*, const FieldInfo*> field;   // the field the reference lands in
+        unsigned reading = 0;                                  // which reading of that field made it
+    };
+    struct FieldKeyHash {
+        size_t operator()(const std::pair<const Component*, const FieldInfo*>& k) const {
+            return std::hash<const void*>()(k.first) * 31u ^ std::hash<const void*>()(k.second);
+        }
     };
     ObjectRef Lookup(const Fixup& f) const;
 
@@ -62,6 +71,9 @@ private:
     Scene* scene_;
     std::string file_;
     std::vector<Fixup> fixups_;
+    // An override reads a field again; the references of its earlier readings point into a value that
+    // is gone (a list that was replaced), so only the last reading's references are applied.
+    std::unordered_map<std::pair<const Component*, const FieldInfo*>, unsigned, FieldKeyHash> readings_;
     std::vector<std::string> errors_;
     std::vector<std::string> expanding_;   // templates being built, outermost first
     int nesting_ = 0;

@@ -18,12 +18,14 @@ namespace {
 class Holder : public Component {
 public:
     ObjectRef target;
+    std::vector<ObjectRef> targets;
     int count = 0;
     Prefab crate;
 };
 
 void Register() {
-    TypeRegistry::Global().Add<Holder>("Holder").Field("target", &Holder::target).Field("count", &Holder::count)
+    TypeRegistry::Global().Add<Holder>("Holder").Field("target", &Holder::target).Field("targets", &Holder::targets)
+        .Field("count", &Holder::count)
         .Field("crate", &Holder::crate);
 }
 
@@ -52,6 +54,15 @@ TEST(ContentTest, GoodContentLoadsWithReferencesTemplatesAndOverrides) {
     EXPECT_EQ(box->GetComponent<Holder>()->count, 7);
     EXPECT_EQ(box->GetComponent<Holder>()->target, world.Find("Box/Lid")) << "template refs are relative to the instance";
     EXPECT_NEAR(world.Find("Box/Lid")->transform().Position().x, 5.f, 1e-5f);
+
+    // An instance's override replaces the template's references outright: a reference cleared stays
+    // cleared, and a longer list is filled from its own paths alone.
+    ObjectRef emptied = world.Find("Emptied");
+    ASSERT_TRUE(emptied);
+    const Holder& overridden = *emptied->GetComponent<Holder>();
+    EXPECT_FALSE(overridden.target);
+    ObjectRef lid = world.Find("Emptied/Lid");
+    EXPECT_EQ(overridden.targets, (std::vector<ObjectRef>{lid, emptied, lid, emptied}));
 
     // A template field instantiates with its own references rewired to the copy.
     ObjectRef copy = world.Instantiate(hero->GetComponent<Holder>()->crate, vec3(0, 0, 9), quat(1, 0, 0, 0));
