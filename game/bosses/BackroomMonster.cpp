@@ -5,10 +5,9 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/bosses/BossCalls.h"
 #include "game/bosses/BossFreeze.h"
 #include "game/bosses/BossPatrol.h"
-#include "game/bosses/BossReport.h"
+#include "game/missions/BackroomController.h"
 #include "game/missions/WinPanelUI.h"
 #include "game/player/PlayerController.h"
 
@@ -91,7 +90,7 @@ void BackroomMonster::Catch() {
     if (agent && agent->Enabled() && agent->IsOnNavMesh()) agent->SetDestination(transform().Position());
     if (player && glm::length(player->Position() - transform().Position()) > 1e-5f) transform().LookAt(player->Position());
     if (playerController) playerController->TakeDamage(kCatchDamage);
-    CallByName(BackroomController, boss_calls::BackroomController, boss_calls::Lose, gameObject());
+    if (::BackroomController* level = BackroomController.Get()) level->Lose();
 }
 
 void BackroomMonster::PlayState(const char* state) {

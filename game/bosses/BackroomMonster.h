@@ -10,6 +10,7 @@ class Animator;
 class NavMeshAgent;
 class TypeRegistry;
 } // namespace eng
+class BackroomController;
 class PlayerController;
 
 // The labyrinth's stalker: cannot be hurt; wanders, hunts the player on sight, and catching him loses the
@@ -26,7 +27,7 @@ public:
     float sightRange = 20.f, attackRange = 1.5f;   // m
     float walkPointRange = 10.f;              // m
     float timeBetweenAttacks = 1.f;           // s
-    eng::ObjectRef BackroomController;        // the object of the level's controller
+    eng::Ref<::BackroomController> BackroomController;   // the level, told of the catch
 
     // taken when created
     eng::Ref<eng::NavMeshAgent> agent;

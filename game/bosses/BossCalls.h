@@ -33,12 +33,9 @@ inline constexpr eng::NamedUse kUses[] = {
 
 } // namespace bosses
 
-// What the bosses reach by registered name: the labyrinth's controller and its report, the
-// bosses the bars and captions follow and the float field that holds their health.
+// What the bosses reach by registered name: the bosses the bars and captions follow and the float
+// field that holds their health.
 namespace boss_calls {
-inline constexpr std::string_view BackroomController = "BackroomController";
-inline constexpr std::string_view Lose = "Lose";
-
 inline constexpr std::string_view HatBoss = "HatBoss";
 inline constexpr std::string_view MotocierraBoss = "MotocierraBoss";
 inline constexpr std::string_view WheelChairBoss = "WheelChairBoss";
@@ -47,7 +44,6 @@ inline constexpr std::string_view SusControllerFaseDos = "SusControllerFaseDos";
 inline constexpr std::string_view health = "health";
 
 inline constexpr eng::NamedUse kUses[] = {
-    eng::Use(eng::TypeName{BackroomController}, eng::MethodName<>{Lose}),
     eng::Use(eng::TypeName{HatBoss}, eng::FieldName<float>{health}),
     eng::Use(eng::TypeName{MotocierraBoss}, eng::FieldName<float>{health}),
     eng::Use(eng::TypeName{WheelChairBoss}, eng::FieldName<float>{health}),

@@ -25,6 +25,10 @@
 #include "game/missions/Level6Controller.h"
 #include "game/missions/Level7Controller.h"
 #include "game/missions/Level8Controller.h"
+#include "game/missions/Level17Controller.h"
+#include "game/missions/Level18Controller.h"
+#include "game/missions/Level19Controller.h"
+#include "game/missions/BackroomController.h"
 #include "game/missions/LevelTutorController.h"
 #include "game/missions/MovingHand.h"
 #include "game/missions/SpotlightRaycast.h"
@@ -32,7 +36,9 @@
 #include "game/missions/TutorKnob.h"
 #include "game/missions/TutorialController.h"
 #include "game/missions/WatchAdPopUp.h"
+#include "game/missions/props/BackroomDoor.h"
 #include "game/missions/props/BombRemoteControlDestination.h"
+#include "game/missions/props/CambioEscenaAutos.h"
 #include "game/missions/props/Destination.h"
 #include "game/missions/props/Hamburger.h"
 #include "game/missions/props/ResorteController.h"
@@ -129,6 +135,10 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     Level6Controller::Register(registry);
     Level7Controller::Register(registry);
     Level8Controller::Register(registry);
+    Level17Controller::Register(registry);
+    Level18Controller::Register(registry);
+    Level19Controller::Register(registry);
+    BackroomController::Register(registry);
     TutorialController::Register(registry);
     TutorKnob::Register(registry);
     MovingHand::Register(registry);
@@ -157,6 +167,8 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     ResorteController::Register(registry);
     TpSurvival1::Register(registry);
     BombRemoteControlDestination::Register(registry);
+    CambioEscenaAutos::Register(registry);
+    BackroomDoor::Register(registry);
     Billboard::Register(registry);
     BounceObject::Register(registry);
     ZombieSFX::Register(registry);

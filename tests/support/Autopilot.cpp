@@ -307,10 +307,21 @@ void Autopilot::Fight(const std::vector<eng::GameObject*>& targets, eng::GameObj
     const float distance = glm::length(toTarget);
     doing = "fighting '" + target->Path() + "' " + std::to_string(distance) + " m away, " +
             std::to_string(targets.size()) + " left";
-    if (distance > settings.attackRange) GoTowards(target->transform().Position(), 0.f);
-    else Steer(distance > 1e-3f ? toTarget / distance * 0.3f : eng::vec2(0.f));   // keep facing it
+    bool linedUp = true;
+    if (settings.strafeOnly) {
+        eng::vec2 across{1.f, 0.f};
+        if (eng::Camera* camera = eng::Camera::Main().Get(); camera && glm::length(Flat(camera->transform().Right())) > 1e-4f)
+            across = glm::normalize(Flat(camera->transform().Right()));
+        const float off = glm::dot(toTarget, across);   // m, + to the right of the view
+        linedUp = std::abs(off) <= settings.linedUpWithin;
+        Steer(across * std::clamp(off / 2.f, -1.f, 1.f));   // full stick from 2 m off
+    } else if (distance > settings.attackRange) {
+        GoTowards(target->transform().Position(), 0.f);
+    } else {
+        Steer(distance > 1e-3f ? toTarget / distance * 0.3f : eng::vec2(0.f));   // keep facing it
+    }
     const std::string& attack = settings.attackButton.empty() ? settings.attackKey : settings.attackButton;
-    if (!attack.empty() && inRange > 0 && now - lastAttack >= settings.attackEvery) {
+    if (!attack.empty() && inRange > 0 && linedUp && now - lastAttack >= settings.attackEvery) {
         Press(attack, !settings.attackButton.empty());
         lastAttack = now;
     }

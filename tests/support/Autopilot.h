@@ -56,6 +56,10 @@ struct AutopilotSettings {
     std::string attackButton;                 // an interface path: the attack is a click there instead of a key
     // The stick turns the player (x) and drives him along his own facing (y), as a vehicle is steered.
     bool tankSteering = false;
+    // The stick only moves the player sideways across the view (the bus): it lines up with the target
+    // instead of driving at it, and attacks only when lined up.
+    bool strafeOnly = false;
+    float linedUpWithin = 1.2f;               // m across the view, strafeOnly
     float attackRange = 2.4f;                 // m, flat, from the player to a target
     float attackEvery = 0.2f;                 // s between two taps
     struct Skill {

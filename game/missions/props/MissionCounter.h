@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 
 // A mission controller that a level prop reports to, named by its registered type and the operation
-// that counts one more (the wall, tree and pillar missions; declared in game/missions/LevelCalls.h).
+// that counts one more (the wall and pillar missions; declared in game/missions/LevelCalls.h).
 // The controller is scene data; a prop whose controller is not set counts nothing.
 struct MissionCounter {
     eng::TypeName controller;

@@ -5,12 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/missions/LevelCalls.h"
-#include "game/missions/props/MissionCounter.h"
-
-namespace {
-constexpr MissionCounter kTreeCounter{level_calls::Level17Controller, level_calls::UpdateCutTreeNumber};
-} // namespace
+#include "game/missions/Level17Controller.h"
 
 void Tree::Register(eng::TypeRegistry& registry) {
     registry.Add<Tree>("Tree")
@@ -28,7 +23,7 @@ void Tree::OnStart() {
 }
 
 void Tree::DestroyTree() {
-    kTreeCounter.Count(Level17Controller);
+    if (::Level17Controller* mission = Level17Controller.Get()) mission->UpdateCutTreeNumber();
     if (WheatPrefab) {
         eng::ObjectRef wheat = world().Instantiate(WheatPrefab, center, eng::quat(1, 0, 0, 0));
         if (auto body = wheat ? wheat->GetComponent<eng::Rigidbody>() : eng::Ref<eng::Rigidbody>()) {

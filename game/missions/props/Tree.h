@@ -7,6 +7,7 @@ namespace eng {
 class Collider;
 class TypeRegistry;
 } // namespace eng
+class Level17Controller;
 
 // A tree that the chainsaw fells: it leaves a sheaf of wheat tossed into the air and is counted by the
 // level's mission each time it is cut.
@@ -16,7 +17,7 @@ public:
     static constexpr float kWheatLifetime = 5.f;   // s
 
     // scene data
-    eng::ObjectRef Level17Controller;   // the level's mission, told of every cut
+    eng::Ref<::Level17Controller> Level17Controller;   // the level's mission, told of every cut
     eng::Prefab WheatPrefab;
     float randomForce = 5.f;            // N s, the sideways-and-up toss
     float upwardForce = 2.f;            // N s, straight up on top of it

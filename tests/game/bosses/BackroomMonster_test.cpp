@@ -23,12 +23,12 @@ protected:
         stalker->walkPointRange = 0.f;
         stalker->player = player->transform().Self<eng::Transform>();
         auto& level = Make("Labyrinth");
-        lose = level.AddComponent<BackroomStand>();
-        stalker->BackroomController = level.Self();
+        lose = level.AddComponent<BackroomController>();
+        stalker->BackroomController = lose;
         body.SetActive(true);
         return stalker;
     }
-    eng::Ref<BackroomStand> lose;
+    eng::Ref<BackroomController> lose;
 };
 
 TEST_F(Stalker, CatchesAStandingPlayerOnlyAfterFourSecondsAndReportsTheLoss) {
@@ -37,10 +37,10 @@ TEST_F(Stalker, CatchesAStandingPlayerOnlyAfterFourSecondsAndReportsTheLoss) {
     auto stalker = Spawn(player, {0.f, 0.f, 0.f});
     StepSeconds(3.9f);
     EXPECT_FLOAT_EQ(player->Health, 100.f) << "it knows its reach 4 s late";
-    EXPECT_EQ(lose->calls, 0);
+    EXPECT_FALSE(lose->hasEndGame);
     StepSeconds(0.2f);
     EXPECT_FLOAT_EQ(player->Health, 0.f);
-    EXPECT_GE(lose->calls, 1);
+    EXPECT_TRUE(lose->hasEndGame);
     EXPECT_EQ(stalker->animator->CurrentStateName(), "CaminarNPC");
 }
 
@@ -66,7 +66,7 @@ TEST_F(Stalker, AfterTheWinItStaysIdleEvenWithThePlayerInItsArms) {
     StepSeconds(6.f);
     EXPECT_TRUE(stalker->isGameEnded);
     EXPECT_FLOAT_EQ(player->Health, 100.f);
-    EXPECT_EQ(lose->calls, 0);
+    EXPECT_FALSE(lose->hasEndGame);
     player->OnClockSkillStart.Raise();
     Step(2);
     player->OnClockSkillEnd.Raise();

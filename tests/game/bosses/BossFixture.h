@@ -1,6 +1,6 @@
 #pragma once
 // The soldiers' test world (a navigation floor, an achievement store, one player) with the bosses built
-// like their templates, the level-2 mission the boss reports to, and a stand-in for the labyrinth's.
+// like their templates, and the level missions the bosses report to.
 #include <gtest/gtest.h>
 
 #include "engine/camera/ImpulseSource.h"
@@ -18,6 +18,7 @@
 #include "game/enemies/ArcProjectile.h"
 #include "game/enemies/PausableProjectile.h"
 #include "game/enemies/EnemyFixture.h"
+#include "game/missions/BackroomController.h"
 #include "game/missions/Level2Controller.h"
 #include "game/missions/WinPanelUI.h"
 
@@ -27,13 +28,6 @@ using enemytest::kEnemy;
 using enemytest::kGround;
 using enemytest::kPlayer;
 using enemytest::MakePrefab;
-
-// A stand-in for the labyrinth's controller, counting the reports the stalker makes by name.
-class BackroomStand final : public eng::Component {
-public:
-    int calls = 0;
-    void Lose() { ++calls; }
-};
 
 // The strike's hit lands 0.25 s into its clip, the leap starts 0.1 s into its own; the car fires 0.2 s in.
 inline std::shared_ptr<const eng::AnimatorController> BossAnimator() {
@@ -63,12 +57,6 @@ inline std::shared_ptr<const eng::AnimatorController> BossAnimator() {
 
 class BossTest : public enemytest::EnemyTest {
 protected:
-    BossTest() {
-        auto& registry = eng::TypeRegistry::Global();
-        if (!registry.Find(boss_calls::BackroomController))
-            registry.Add<BackroomStand>(std::string(boss_calls::BackroomController)).Method(std::string(boss_calls::Lose), &BackroomStand::Lose);
-    }
-
     // A body on the enemy layer: capsule, kinematic body, agent, hit flash, and an animated model child
     // with the relay pointing back at the body.
     template <class T> eng::Ref<T> SpawnBoss(eng::vec3 at, const std::string& name, float radius = 1.f) {

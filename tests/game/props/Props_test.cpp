@@ -11,6 +11,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
+#include "game/missions/Level17Controller.h"
 #include "game/missions/props/Billboard.h"
 #include "game/missions/props/BounceObject.h"
 #include "game/missions/props/BreakableWall.h"
@@ -26,15 +27,14 @@
 namespace propstest {
 namespace {
 
-// The missions of the wall, tree and pillar levels as the props meet them: by registered name, with
-// the operation that counts one more.
+// The missions of the wall and pillar levels as the props meet them: by registered name, with the
+// operation that counts one more. The tree's mission is the real one.
 template <int Level> class MissionStandIn final : public eng::Component {
 public:
     int counted = 0;
     void CountOne() { ++counted; }
 };
 using WallMission = MissionStandIn<14>;
-using TreeMission = MissionStandIn<17>;
 using PillarMission = MissionStandIn<12>;
 
 template <class T> void RegisterStandIn(const char* type, const char* operation) {
@@ -46,15 +46,14 @@ class Props : public PropsTest {
 protected:
     Props() {
         RegisterStandIn<WallMission>("Level14Controller", "DestroyWall");
-        RegisterStandIn<TreeMission>("Level17Controller", "UpdateCutTreeNumber");
         RegisterStandIn<PillarMission>("Level12Controller", "UpdateBrokenPillarNumber");
         auto& o = Make("Mission");
         wallMission = o.AddComponent<WallMission>();
-        treeMission = o.AddComponent<TreeMission>();
+        treeMission = o.AddComponent<Level17Controller>();
         pillarMission = o.AddComponent<PillarMission>();
         EXPECT_EQ(wallMission->TypeName(), "Level14Controller") << "Level14Controller is another class now: count on that one";
     }
-    int Counted() const { return wallMission->counted + treeMission->counted + pillarMission->counted; }
+    int Counted() const { return wallMission->counted + treeMission->cutTreeNumber + pillarMission->counted; }
 
     eng::Ref<BreakableWall> Wall(eng::vec3 at, const std::string& name = "Wall") {
         auto wall = Prop<BreakableWall>(at, name, false);
@@ -64,7 +63,7 @@ protected:
         return wall;
     }
     eng::Ref<WallMission> wallMission;
-    eng::Ref<TreeMission> treeMission;
+    eng::Ref<Level17Controller> treeMission;
     eng::Ref<PillarMission> pillarMission;
 };
 
@@ -79,7 +78,7 @@ public:
     eng::Ref<BreakableWall> AWall() { return Wall({0.f, 0.f, 5.f}); }
     eng::Ref<Tree> ATree() {
         auto tree = Prop<Tree>({0.f, 0.f, 5.f}, "Tree", false);
-        tree->Level17Controller = treeMission->Object();
+        tree->Level17Controller = treeMission;
         tree->WheatPrefab = MakePrefab("Wheat", eng::Json::parse(R"({"name": "Wheat", "components": [
             {"type": "SphereCollider", "fields": {"radius": 0.2}}, {"type": "Rigidbody"}]})"));
         Step();   // its first frame finds its centre
