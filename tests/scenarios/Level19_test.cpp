@@ -63,6 +63,8 @@ TEST(Level19, ZombiesThatFallAfterTheTargetKeepCountingWithoutASecondWin) {
     testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, Fighter(3));
     ASSERT_TRUE(pilot.RunUntil([&] { return mission->endGame; }, 180.f, "the eighth zombie"));
     const int atTarget = mission->killedNumber;
+    int lateDeaths = 0;   // the autopilot may fell one more of its own
+    auto deaths = UltimateEnemy::OnEnemyDeath.Subscribe([&] { ++lateDeaths; });
     ASSERT_TRUE(pilot.RunUntil([&] { return session.Active(kWinPanel); }, 5.f, "the win panel"));
 
     // the last of the dead, struck down after the win
@@ -75,8 +77,9 @@ TEST(Level19, ZombiesThatFallAfterTheTargetKeepCountingWithoutASecondWin) {
     ASSERT_GT(struck, 0) << "zombies were left standing at the win";
     pilot.RunUntil([] { return false; }, 4.f, "the late deaths");
 
-    EXPECT_EQ(mission->killedNumber, atTarget + struck);
-    EXPECT_EQ(session.Text(kBanner), kObjective + (" " + std::to_string(atTarget + struck) + "/8"));
+    EXPECT_GE(lateDeaths, struck);
+    EXPECT_EQ(mission->killedNumber, atTarget + lateDeaths);
+    EXPECT_EQ(session.Text(kBanner), kObjective + (" " + std::to_string(atTarget + lateDeaths) + "/8"));
     EXPECT_EQ(session.CountEvents("Play_end_game_ad"), 1) << "one win, one end";
     EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), 100 + 300) << "paid once";
 }

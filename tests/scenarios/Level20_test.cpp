@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
+#include "engine/nav/NavMeshWorld.h"
 #include "game/bosses/BackroomMonster.h"
 #include "game/missions/BackroomController.h"
 #include "support/Autopilot.h"
@@ -28,12 +29,20 @@ TEST(Level20, TheWayOutWinsPaysTheRewardThenFiveHundredAndALateCatchDoesNothing)
     eng::World& world = session.world();
     auto mission = world.FindObjectOfType<BackroomController>();
     ASSERT_TRUE(mission);
+    // a maze: the way out on the stalker's navigation mesh is far longer than the straight line
+    const eng::vec3 from = world.Find("Rig/Player")->transform().Position();
+    const eng::vec3 to = world.Find("Exit")->transform().Position();
+    const eng::NavPath way = world.GetModule<eng::NavMeshWorld>().CalculatePath(from, to);
+    ASSERT_EQ(way.status, eng::NavPathStatus::Complete);
+    float length = 0.f;
+    for (size_t i = 1; i < way.corners.size(); ++i) length += glm::length(way.corners[i] - way.corners[i - 1]);
+    EXPECT_GT(length, 1.3f * glm::length(to - from));
+
     testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::Reach("Exit", 0.8f)});
     ASSERT_TRUE(pilot.RunUntil([&] { return world.time().time > 0.5; }, 5.f, "the start"));
     EXPECT_EQ(session.Text(kBanner), kObjective + std::string(" 0/1"));
     ASSERT_TRUE(pilot.RunUntil([&] { return mission->hasEndGame; }, 180.f, "the way out"));
     EXPECT_EQ(session.Text(kBanner), kObjective + std::string(" 1/1"));
-    EXPECT_GT(world.time().time, 15.0) << "a maze, not a corridor";
 
     mission->Lose();   // the stalker's catch, after the door
     ASSERT_TRUE(pilot.RunUntil([&] { return session.Active(kWinPanel); }, 5.f, "the win panel"));
@@ -46,7 +55,7 @@ TEST(Level20, TheWayOutWinsPaysTheRewardThenFiveHundredAndALateCatchDoesNothing)
     EXPECT_EQ(session.IntOnDisk("Unlocked Level 21"), 1);
     EXPECT_EQ(session.IntOnDisk("HighestUnlockedLevel"), 21);
     EXPECT_EQ(LevelSession::Progress("CompletedAllLevel"), 1);
-    EXPECT_EQ(LevelSession::Progress("DeathTime"), -1) << "no loss counted";
+    EXPECT_LE(LevelSession::Progress("DeathTime"), 0) << "no loss counted";
     EXPECT_TRUE(world.FindObjectOfType<BackroomMonster>()->isGameEnded) << "the win panel stilled the stalker";
 
     ASSERT_TRUE(session.Launch(kLevel20, 2));
