@@ -71,16 +71,19 @@ struct DoorCase : testsupport::NamedCase {
     const char* layer;
     bool won;
 };
-class Door : public Finishes, public testing::WithParamInterface<DoorCase> {};
+class BackroomExit : public Finishes, public testing::WithParamInterface<DoorCase> {};
 
-TEST_P(Door, OpensForThePlayersLayerOnce) {
+TEST_P(BackroomExit, OpensForThePlayersLayerOnce) {
     const DoorCase& c = GetParam();
     auto mission = Make("Labyrinth").AddComponent<BackroomController>();
     auto door = Prop<BackroomDoor>({0.f, 0.f, 5.f}, "Exit");
     door->BackroomController = mission;
-    auto fireworks = Make("Fireworks", &door->transform()).AddComponent<eng::ParticleSystem>();
+    auto& burst = Make("Fireworks", &door->transform());
+    burst.SetActive(false);   // fields first, as the scene gives them
+    auto fireworks = burst.AddComponent<eng::ParticleSystem>();
     fireworks->playOnAwake = false;
     fireworks->loop = false;
+    burst.SetActive(true);
     door->FireworkFX = fireworks;
 
     auto& visitor = Make("Visitor");
@@ -96,7 +99,7 @@ TEST_P(Door, OpensForThePlayersLayerOnce) {
     EXPECT_EQ(fireworks->IsPlaying(), c.won);
 }
 
-INSTANTIATE_TEST_SUITE_P(Props, Door, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Props, BackroomExit, testing::Values(
     DoorCase{"PlayerLayer", "Player", true},
     DoorCase{"EnemyLayer", "Enemy", false}),
     [](const auto& info) { return std::string(info.param.name); });
