@@ -7,22 +7,11 @@
 namespace level_calls {
 
 // the missions the props report to
-inline constexpr eng::TypeName Level12Controller{"Level12Controller"};
-inline constexpr eng::MethodName<> UpdateBrokenPillarNumber{"UpdateBrokenPillarNumber"};
-inline constexpr eng::TypeName Level14Controller{"Level14Controller"};
-inline constexpr eng::MethodName<> DestroyWall{"DestroyWall"};
 inline constexpr eng::TypeName Level17Controller{"Level17Controller"};
 inline constexpr eng::MethodName<> UpdateCutTreeNumber{"UpdateCutTreeNumber"};
 
-// the wave level's controller, which the arena's portal also serves
-inline constexpr eng::TypeName Level13Controller{"Level13Controller"};
-inline constexpr eng::MethodName<int> ChangWave{"ChangWave"};
-
 inline constexpr eng::NamedUse kUses[] = {
-    eng::Use(Level12Controller, UpdateBrokenPillarNumber),
-    eng::Use(Level14Controller, DestroyWall),
     eng::Use(Level17Controller, UpdateCutTreeNumber),
-    eng::Use(Level13Controller, ChangWave),
 };
 
 } // namespace level_calls

@@ -25,6 +25,10 @@
 #include "game/missions/Level6Controller.h"
 #include "game/missions/Level7Controller.h"
 #include "game/missions/Level8Controller.h"
+#include "game/missions/Level12Controller.h"
+#include "game/missions/Level13Controller.h"
+#include "game/missions/Level14Controller.h"
+#include "game/missions/Level15Controller.h"
 #include "game/missions/LevelTutorController.h"
 #include "game/missions/MovingHand.h"
 #include "game/missions/SpotlightRaycast.h"
@@ -37,6 +41,9 @@
 #include "game/missions/props/Hamburger.h"
 #include "game/missions/props/ResorteController.h"
 #include "game/missions/props/TpSurvival1.h"
+#include "game/missions/props/DinamitaController.h"
+#include "game/missions/props/Level12EndCollider.h"
+#include "game/missions/props/tpLevel16.h"
 #include "game/missions/legacy/DestroyAfterSecons.h"
 #include "game/missions/props/Billboard.h"
 #include "game/missions/props/BombActivation.h"
@@ -129,6 +136,10 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     Level6Controller::Register(registry);
     Level7Controller::Register(registry);
     Level8Controller::Register(registry);
+    Level12Controller::Register(registry);
+    Level13Controller::Register(registry);
+    Level14Controller::Register(registry);
+    Level15Controller::Register(registry);
     TutorialController::Register(registry);
     TutorKnob::Register(registry);
     MovingHand::Register(registry);
@@ -157,6 +168,9 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     ResorteController::Register(registry);
     TpSurvival1::Register(registry);
     BombRemoteControlDestination::Register(registry);
+    Level12EndCollider::Register(registry);
+    DinamitaController::Register(registry);
+    tpLevel16::Register(registry);
     Billboard::Register(registry);
     BounceObject::Register(registry);
     ZombieSFX::Register(registry);

@@ -11,6 +11,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
+#include "game/missions/Level12Controller.h"
+#include "game/missions/Level14Controller.h"
 #include "game/missions/props/Billboard.h"
 #include "game/missions/props/BounceObject.h"
 #include "game/missions/props/BreakableWall.h"
@@ -26,16 +28,14 @@
 namespace propstest {
 namespace {
 
-// The missions of the wall, tree and pillar levels as the props meet them: by registered name, with
-// the operation that counts one more.
+// The tree level's mission as the trees meet it: by registered name, with the operation that counts
+// one more. The wall and pillar levels' missions are the real ones.
 template <int Level> class MissionStandIn final : public eng::Component {
 public:
     int counted = 0;
     void CountOne() { ++counted; }
 };
-using WallMission = MissionStandIn<14>;
 using TreeMission = MissionStandIn<17>;
-using PillarMission = MissionStandIn<12>;
 
 template <class T> void RegisterStandIn(const char* type, const char* operation) {
     auto& registry = eng::TypeRegistry::Global();
@@ -45,27 +45,27 @@ template <class T> void RegisterStandIn(const char* type, const char* operation)
 class Props : public PropsTest {
 protected:
     Props() {
-        RegisterStandIn<WallMission>("Level14Controller", "DestroyWall");
         RegisterStandIn<TreeMission>("Level17Controller", "UpdateCutTreeNumber");
-        RegisterStandIn<PillarMission>("Level12Controller", "UpdateBrokenPillarNumber");
         auto& o = Make("Mission");
-        wallMission = o.AddComponent<WallMission>();
+        wallMission = o.AddComponent<Level14Controller>();
+        wallMission->TargetNumber = 100;   // counting only, no end
         treeMission = o.AddComponent<TreeMission>();
-        pillarMission = o.AddComponent<PillarMission>();
-        EXPECT_EQ(wallMission->TypeName(), "Level14Controller") << "Level14Controller is another class now: count on that one";
+        EXPECT_EQ(treeMission->TypeName(), "Level17Controller") << "Level17Controller is another class now: count on that one";
+        pillarMission = o.AddComponent<Level12Controller>();
+        pillarMission->TargetNumber = 100;
     }
-    int Counted() const { return wallMission->counted + treeMission->counted + pillarMission->counted; }
+    int Counted() const { return wallMission->killedNumber + treeMission->counted + pillarMission->brokenPillar; }
 
     eng::Ref<BreakableWall> Wall(eng::vec3 at, const std::string& name = "Wall") {
         auto wall = Prop<BreakableWall>(at, name, false);
-        wall->Level14Controller = wallMission->Object();
+        wall->Level14Controller = wallMission;
         wall->ExplodeFX = MakePrefab("WallBlast");
         wall->BrickPrefab = MakePrefab("Bricks");
         return wall;
     }
-    eng::Ref<WallMission> wallMission;
+    eng::Ref<Level14Controller> wallMission;
     eng::Ref<TreeMission> treeMission;
-    eng::Ref<PillarMission> pillarMission;
+    eng::Ref<Level12Controller> pillarMission;
 };
 
 struct CountCase : testsupport::NamedCase {
@@ -87,7 +87,7 @@ public:
     }
     eng::Ref<KungLaoPillar> APillar() {
         auto pillar = Prop<KungLaoPillar>({0.f, 0.f, 5.f}, "Pillar");
-        pillar->level12Controller = pillarMission->Object();
+        pillar->level12Controller = pillarMission;
         pillar->PillarBridgePrefab = MakePrefab("Bridge");
         auto& point = Make("BridgePoint");
         point.transform().SetPosition({3.f, 0.f, 5.f});
