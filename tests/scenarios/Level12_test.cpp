@@ -1,5 +1,5 @@
-// Level 12, the relay ridge, played from its content files by the autopilot with the bladed hat: three
-// poles knocked down lift the barrier, and the relay hut behind it wins (the designer's reward, then
+// Level 12, the relay ridge, played from its content files by the autopilot with the bladed hat: past
+// the guards, three poles knocked down lift the barrier, and the relay hut behind it wins (the designer's reward, then
 // 500 on a replay). Until the last pole falls the barrier holds the way.
 #include <string>
 
@@ -23,6 +23,14 @@ const std::string kBanner = "Rig/HUD/Banner/Text";
 const std::string kRelay = "Pass/Relay";
 const std::string kObjective = "Using the Bladed Hat to turn off the signal from the 3 poles";
 
+// Fights the ridge's guards up close, the hat (slot 1) thrown too when one is in front.
+testsupport::AutopilotSettings Fighter(uint64_t seed) {
+    testsupport::AutopilotSettings settings;
+    settings.seed = seed;
+    settings.skills.push_back({"1", 2.4f, 1, 1.f});
+    return settings;
+}
+
 // Throws the hat (slot 1) at the pole it faces; no melee, which would not break a pole anyway.
 testsupport::AutopilotSettings Thrower(uint64_t seed) {
     testsupport::AutopilotSettings settings;
@@ -39,12 +47,15 @@ TEST(Level12, ThreePolesLiftTheBarrierAndTheRelayWinsPayingTheRewardThenFiveHund
     eng::World& world = session.world();
     auto mission = world.FindObjectOfType<Level12Controller>();
     ASSERT_TRUE(mission);
-    auto player = world.FindWithTag("Player")->GetComponent<PlayerController>();
-    ASSERT_EQ(player->unlockedEquipmentList.front(), "Bladed Hat") << "the hat in the first slot";
 
-    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll("Shootable")}, Thrower(1));
-    ASSERT_TRUE(pilot.RunUntil([&] { return world.time().time > 0.5; }, 5.f, "the start"));
+    testsupport::Autopilot guards(world, {Goal::Click(kStart), Goal::KillAll()}, Fighter(1));
+    ASSERT_TRUE(guards.RunUntil([&] { return world.time().time > 0.5; }, 5.f, "the start"));
     EXPECT_EQ(session.Text(kBanner), kObjective + " 0/3");
+    ASSERT_TRUE(guards.RunGoals(120.f));
+    testsupport::Autopilot pilot(world, {Goal::KillAll("Shootable")}, Thrower(1));
+    const auto& loadout = world.FindWithTag("Player")->GetComponent<PlayerController>()->unlockedEquipmentList;
+    ASSERT_FALSE(loadout.empty());
+    EXPECT_EQ(loadout.front(), "Bladed Hat") << "the hat in the first slot";
     ASSERT_TRUE(pilot.RunUntil([&] { return mission->brokenPillar == 2; }, 120.f, "the second pole"));
     EXPECT_EQ(session.Text(kBanner), kObjective + " 2/3");
     EXPECT_TRUE(session.Active("Pass/Barrier"));
@@ -75,7 +86,9 @@ TEST(Level12, ThreePolesLiftTheBarrierAndTheRelayWinsPayingTheRewardThenFiveHund
 
     ASSERT_TRUE(session.Launch(kLevel12, 2));
     EXPECT_EQ(session.world().FindObjectOfType<Level12Controller>()->CoinReward, 500) << "a replay's reward, from the start";
-    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart), Goal::KillAll("Shootable"), Goal::Reach(kRelay, 1.f)}, Thrower(2));
+    testsupport::Autopilot replayGuards(session.world(), {Goal::Click(kStart), Goal::KillAll()}, Fighter(2));
+    ASSERT_TRUE(replayGuards.RunGoals(120.f));
+    testsupport::Autopilot replay(session.world(), {Goal::KillAll("Shootable"), Goal::Reach(kRelay, 1.f)}, Thrower(2));
     ASSERT_TRUE(replay.RunUntil([&] { return session.Active(kWinPanel); }, 180.f, "the win panel of the replay"));
     replay.RunUntil([] { return false; }, 2.f, "the reward to count up");
     EXPECT_EQ(session.Text(kWinPanel + "/Card/Reward/Amount"), "500");
@@ -87,7 +100,9 @@ TEST(Level12, TheBarrierHoldsTheWayToTheRelayWhilePolesStand) {
     LevelSession session;
     ASSERT_TRUE(session.Launch(kLevel12));
     eng::World& world = session.world();
-    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::Reach(kRelay, 1.f)}, Thrower(1));
+    testsupport::Autopilot guards(world, {Goal::Click(kStart), Goal::KillAll()}, Fighter(1));
+    ASSERT_TRUE(guards.RunGoals(120.f));
+    testsupport::Autopilot pilot(world, {Goal::Reach(kRelay, 1.f)}, Thrower(1));
     pilot.RunUntil([] { return false; }, 40.f, "the relay behind the barrier");
     EXPECT_FALSE(world.Find(kRelay)->GetComponent<Level12EndCollider>()->hadWon);
     EXPECT_LT(pilot.Player()->transform().Position().z, 30.f) << "held on the near side of the barrier";

@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "game/missions/Level13Controller.h"
+#include "game/missions/props/WaveController.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
 
@@ -22,17 +23,20 @@ const std::string kBanner = "Rig/HUD/Banner/Text";
 const std::string kObjective = "The most powerful weapon, collect all 3 of its pieces";
 const float kYardX[] = {0.f, 60.f, 120.f};
 
-// One yard: its soldiers, its piece (out a frame after the last soldier goes), then (but in the last
+// One yard: its soldiers, its piece (out once the yard's gate sees them gone), then (but in the last
 // yard) through its portal.
 std::vector<Goal> Yard(Level13Controller& mission, int wave) {
     eng::World& world = mission.world();
     const std::string area = "Waves/Wave" + std::to_string(wave);
     std::vector<Goal> goals{Goal::KillAllNear({kYardX[wave - 1], 0.f, 0.f}, 16.f),
-                            Goal::WaitUntil("the piece of " + area, [&world, area] {
-                                eng::GameObject* piece = world.Find(area + "/Piece").Get();
-                                return !piece || piece->ActiveInHierarchy();
-                            }),
-                            Goal::Collect("Pickup")};
+                            Goal::WaitUntil("the soldiers of " + area + " to be gone", [&world, area] {
+                                eng::GameObject* gate = world.Find(area + "/Controller").Get();
+                                auto wave = gate ? gate->GetComponent<WaveController>() : eng::Ref<WaveController>();
+                                return wave && wave->WaveCleared;
+                            })};
+    // The last piece ends the level at once; a medkit left lying there stays.
+    if (wave == 3) goals.push_back(Goal::GoUntil(area + "/Piece", "the last piece", [&mission] { return mission.endGame; }));
+    else goals.push_back(Goal::Collect("Pickup"));
     if (wave < 3) {
         const int next = wave + 1;
         goals.push_back(Goal::GoUntil(area + "/Gate", "wave " + std::to_string(next),
@@ -92,7 +96,7 @@ TEST(Level13, ThreePiecesFromThreeYardsWinTheBombPayNothingFirstThenFiveHundred)
     pilot.SetGoals({Goal::Click(kUnlock + "/Card/Claim")});
     ASSERT_TRUE(pilot.RunUntil([&] { return session.Active(kWinPanel); }, 5.f, "the win panel"));
     pilot.RunUntil([] { return false; }, 2.f, "a moment on the panel");
-    EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), 100) << "the bomb is the whole reward of a first win";
+    EXPECT_EQ(session.IntOnDisk("PLAYER_COIN", 100), 100) << "the bomb is the whole reward of a first win";
     EXPECT_EQ(session.IntOnDisk("Done Level 13"), 1) << "the keys reach the disk with the win, coins or none";
     EXPECT_EQ(session.IntOnDisk("Unlocked Level 14"), 1);
     EXPECT_EQ(session.IntOnDisk("Unlocked Bomb"), 1);

@@ -38,11 +38,13 @@ TEST(Level14, TenWallsBombedWinWithTheClosingBannerPayTheRewardThenFiveHundred) 
     eng::World& world = session.world();
     auto mission = world.FindObjectOfType<Level14Controller>();
     ASSERT_TRUE(mission);
-    ASSERT_EQ(world.FindWithTag("Player")->GetComponent<PlayerController>()->unlockedEquipmentList.front(), "Bomb");
 
     testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll("Shootable")}, Bomber(1));
     ASSERT_TRUE(pilot.RunUntil([&] { return world.time().time > 0.5; }, 5.f, "the start"));
     EXPECT_EQ(session.Text(kBanner), kObjective + " 0/10");
+    const auto& loadout = world.FindWithTag("Player")->GetComponent<PlayerController>()->unlockedEquipmentList;
+    ASSERT_FALSE(loadout.empty());
+    EXPECT_EQ(loadout.front(), "Bomb") << "the bomb in the first slot";
     ASSERT_TRUE(pilot.RunUntil([&] { return mission->killedNumber == 9; }, 150.f, "the ninth wall"));
     EXPECT_EQ(session.Text(kBanner), kObjective + " 9/10");
     EXPECT_FALSE(mission->hasWon);
