@@ -1,7 +1,6 @@
 #include "game/ByNameUses.h"
 
 #include "game/bosses/BossCalls.h"
-#include "game/missions/LevelCalls.h"
 #include "game/player/DamageTargets.h"
 
 namespace game {
@@ -12,8 +11,7 @@ std::vector<eng::NamedUse> ByNameUses() {
         for (const DamageTarget& row : list)
             if (!row.byName.type.empty()) uses.push_back(row.byName);
     for (std::span<const eng::NamedUse> group : {std::span<const eng::NamedUse>(bosses::kUses),
-                                                 std::span<const eng::NamedUse>(boss_calls::kUses),
-                                                 std::span<const eng::NamedUse>(level_calls::kUses)})
+                                                 std::span<const eng::NamedUse>(boss_calls::kUses)})
         uses.insert(uses.end(), group.begin(), group.end());
     return uses;
 }

@@ -5,7 +5,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/arena/FakePlayer.h"
-#include "game/missions/LevelCalls.h"
+#include "game/missions/Level13Controller.h"
 
 void teleporter::Register(eng::TypeRegistry& registry) {
     using T = teleporter;
@@ -24,7 +24,5 @@ void teleporter::OnTriggerEnter(eng::Collider& other) {
     if (auto agent = entrant.GetComponent<eng::NavMeshAgent>(); agent && agent->IsOnNavMesh()) agent->Warp(to);
     entrant.transform().SetPosition(to);
     if (auto bot = entrant.GetComponent<FakePlayer>()) bot->Teleport();
-    if (eng::GameObject* level = Level13Controller.Get())
-        if (eng::Component* controller = eng::ByName::Find(*level, level_calls::Level13Controller))
-            eng::ByName::Call(*controller, level_calls::ChangWave, TargetWave);
+    if (::Level13Controller* level = Level13Controller.Get()) level->ChangWave(TargetWave);
 }

@@ -7,6 +7,7 @@ class Collider;
 class Transform;
 class TypeRegistry;
 } // namespace eng
+class Level13Controller;
 
 // A portal: whoever carries the player's tag (the human or a bot) and walks in comes out at Target. In
 // the story level with waves it also tells the level which wave that side starts.
@@ -17,7 +18,7 @@ public:
     eng::Ref<eng::AudioSource> sonidoTp;
     eng::Ref<eng::Transform> Target;
     int TargetWave = 0;
-    eng::ObjectRef Level13Controller;   // the wave level's controller, reached by its registered name
+    eng::Ref<::Level13Controller> Level13Controller;   // set only on the portals of the wave level
 
 private:
     void OnTriggerEnter(eng::Collider& other) override;

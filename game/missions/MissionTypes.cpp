@@ -29,6 +29,10 @@
 #include "game/missions/Level18Controller.h"
 #include "game/missions/Level19Controller.h"
 #include "game/missions/BackroomController.h"
+#include "game/missions/Level12Controller.h"
+#include "game/missions/Level13Controller.h"
+#include "game/missions/Level14Controller.h"
+#include "game/missions/Level15Controller.h"
 #include "game/missions/LevelTutorController.h"
 #include "game/missions/MovingHand.h"
 #include "game/missions/SpotlightRaycast.h"
@@ -43,6 +47,9 @@
 #include "game/missions/props/Hamburger.h"
 #include "game/missions/props/ResorteController.h"
 #include "game/missions/props/TpSurvival1.h"
+#include "game/missions/props/DinamitaController.h"
+#include "game/missions/props/Level12EndCollider.h"
+#include "game/missions/props/tpLevel16.h"
 #include "game/missions/legacy/DestroyAfterSecons.h"
 #include "game/missions/props/Billboard.h"
 #include "game/missions/props/BombActivation.h"
@@ -139,6 +146,10 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     Level18Controller::Register(registry);
     Level19Controller::Register(registry);
     BackroomController::Register(registry);
+    Level12Controller::Register(registry);
+    Level13Controller::Register(registry);
+    Level14Controller::Register(registry);
+    Level15Controller::Register(registry);
     TutorialController::Register(registry);
     TutorKnob::Register(registry);
     MovingHand::Register(registry);
@@ -169,6 +180,9 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     BombRemoteControlDestination::Register(registry);
     CambioEscenaAutos::Register(registry);
     BackroomDoor::Register(registry);
+    Level12EndCollider::Register(registry);
+    DinamitaController::Register(registry);
+    tpLevel16::Register(registry);
     Billboard::Register(registry);
     BounceObject::Register(registry);
     ZombieSFX::Register(registry);

@@ -2,7 +2,7 @@
 // The operations the target lists call by name on the receivers that have no class here (the bosses,
 // the whack-a-mole target, the arena bot), with the parameters those receivers declare; such
 // a receiver registers these operations under these names. The receivers' names are declared with the
-// rest of their calls: game/bosses/BossCalls.h, game/missions/LevelCalls.h.
+// rest of their calls: game/bosses/BossCalls.h.
 #include "engine/core/ByName.h"
 
 namespace damage_ops {

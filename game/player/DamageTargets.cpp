@@ -22,7 +22,6 @@
 #include "game/bosses/BossCalls.h"
 #include "game/bosses/BossScript.h"
 #include "game/bosses/SniperFinger.h"
-#include "game/missions/LevelCalls.h"
 #include "game/missions/Mouse.h"
 #include "game/missions/legacy/ControladorBarril.h"
 #include "game/missions/props/BreakableWall.h"
@@ -36,7 +35,6 @@ namespace {
 using damage_rows::Named;
 using damage_rows::Typed;
 using namespace bosses;
-using namespace level_calls;
 namespace ops = damage_ops;
 
 constexpr auto kNothing = DamageThen::Nothing;

@@ -2,12 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "game/missions/LevelCalls.h"
-#include "game/missions/props/MissionCounter.h"
-
-namespace {
-constexpr MissionCounter kWallCounter{level_calls::Level14Controller, level_calls::DestroyWall};
-} // namespace
+#include "game/missions/Level14Controller.h"
 
 void BreakableWall::Register(eng::TypeRegistry& registry) {
     using W = BreakableWall;
@@ -24,7 +19,7 @@ void BreakableWall::Register(eng::TypeRegistry& registry) {
 void BreakableWall::ExplodeWall() {
     if (CantDestroyByBomb) return;
     Demolish();
-    kWallCounter.Count(Level14Controller);
+    if (::Level14Controller* mission = Level14Controller.Get()) mission->DestroyWall();
 }
 
 void BreakableWall::Destroy() { StartRoutine(DestroyLater()); }

@@ -5,6 +5,7 @@
 namespace eng {
 class TypeRegistry;
 }
+class Level14Controller;
 
 // A wall that explosions bring down, each one counted by the level's mission; a red button brings it
 // down later and uncounted, even a wall that no bomb can break.
@@ -14,7 +15,7 @@ public:
 
     // scene data
     eng::Prefab ExplodeFX;
-    eng::ObjectRef Level14Controller;   // the level's mission, told of every wall blown up
+    eng::Ref<::Level14Controller> Level14Controller;   // the level's mission, told of every wall blown up
     eng::Prefab BrickPrefab;
     bool CantDestroyByBomb = false;
     float DestroyDelayTime = 2.f;       // s, for the red button's demolition

@@ -4,11 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "game/missions/LevelCalls.h"
-#include "game/missions/props/MissionCounter.h"
+#include "game/missions/Level12Controller.h"
 
 namespace {
-constexpr MissionCounter kPillarCounter{level_calls::Level12Controller, level_calls::UpdateBrokenPillarNumber};
 constexpr const char* kHatTag = "SOMBRERO";
 } // namespace
 
@@ -32,7 +30,7 @@ void KungLaoPillar::OnTriggerEnter(eng::Collider& other) {
 
 void KungLaoPillar::PillarBreak() {
     if (hasBeenBroken) return;
-    kPillarCounter.Count(level12Controller);
+    if (Level12Controller* mission = level12Controller.Get()) mission->UpdateBrokenPillarNumber();
     hasBeenBroken = true;
     const eng::vec3 at = SpawnPoint ? SpawnPoint->Position() : transform().Position();
     if (PillarBridgePrefab) world().Instantiate(PillarBridgePrefab, at, eng::quat(1, 0, 0, 0));

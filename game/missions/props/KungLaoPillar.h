@@ -7,6 +7,7 @@ class Collider;
 struct Collision;
 class TypeRegistry;
 } // namespace eng
+class Level12Controller;
 
 // A pillar that the player's thrown hat breaks: it falls as a bridge and is counted once by the mission.
 class KungLaoPillar final : public eng::Component {
@@ -16,7 +17,7 @@ public:
     // scene data
     eng::Prefab PillarBridgePrefab;
     eng::Ref<eng::Transform> SpawnPoint;   // where the fallen pillar appears; the pillar's place without it
-    eng::ObjectRef level12Controller;      // the level's mission
+    eng::Ref<Level12Controller> level12Controller;   // the level's mission
 
     bool hasBeenBroken = false;
 

@@ -10,7 +10,12 @@
 #include "game/missions/Level2Controller.h"
 #include "game/missions/Level3Controller.h"
 #include "game/missions/Level6Controller.h"
+#include "game/missions/Level12Controller.h"
+#include "game/missions/Level13Controller.h"
+#include "game/missions/Level15Controller.h"
 #include "game/missions/Level7Controller.h"
+#include "game/missions/props/BreakableWall.h"
+#include "game/missions/props/KungLaoPillar.h"
 #include "game/missions/LevelTutorController.h"
 #include "game/player/PlayerController.h"
 #include "support/Autopilot.h"
@@ -35,6 +40,7 @@ struct AfterLossCase {
     int buildIndex;
     const char* doneKey;
     std::function<void(eng::World&)> reachTarget;
+    const char* unlockKey = "Unlocked Bomb remote control";
     friend std::ostream& operator<<(std::ostream& out, const AfterLossCase& c) { return out << c.name; }
 };
 
@@ -61,10 +67,12 @@ TEST_P(TargetAfterTheLoss, StartsNoEndPaysNothingAndWritesNoKey) {
     EXPECT_EQ(eng::Preferences::Shared().GetInt("PLAYER_COIN", 100), coins);
     EXPECT_FALSE(eng::Preferences::Shared().HasKey(c.doneKey));
     EXPECT_FALSE(eng::Preferences::Shared().HasKey("Unlocked Bomb remote control"));
+    EXPECT_FALSE(eng::Preferences::Shared().HasKey(c.unlockKey));
     EXPECT_FALSE(eng::Preferences::Shared().HasKey("Unlocked Baseball bat"));
     EXPECT_EQ(testsupport::LevelSession::Progress("CompletedAllLevel"), 0);
     EXPECT_EQ(testsupport::LevelSession::Progress("UnlockBombRemoteControl"), 0);
     EXPECT_EQ(testsupport::LevelSession::Progress("UnlockBaseballBat"), 0);
+    EXPECT_EQ(testsupport::LevelSession::Progress("UnlockBomb"), 0);
     EXPECT_EQ(session.CountEvents("Play_end_game_ad"), 1) << "the loss's request only";
 }
 
@@ -86,7 +94,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, TargetAfterTheLoss,
         AfterLossCase{"Level5", 6, "Done Level 5", [](eng::World& w) { KillAll(w, false); }},
         AfterLossCase{"Level6", 7, "Done Level 6", [](eng::World& w) { w.FindObjectOfType<Level6Controller>()->Win(); }},
         AfterLossCase{"Level7", 8, "Done Level 7", [](eng::World& w) { w.FindObjectOfType<Level7Controller>()->Win(); }},
-        AfterLossCase{"Level8", 9, "Done Level 8", [](eng::World& w) { KillAll(w, true); }}),
+        AfterLossCase{"Level8", 9, "Done Level 8", [](eng::World& w) { KillAll(w, true); }},
+        AfterLossCase{"Level12", 13, "Done Level 12", [](eng::World& w) {
+            for (auto& pole : w.FindObjectsOfType<KungLaoPillar>()) pole->PillarBreak();
+            w.FindObjectOfType<Level12Controller>()->Win();
+        }},
+        AfterLossCase{"Level13", 14, "Done Level 13", [](eng::World& w) {
+            for (int piece = 0; piece < 3; ++piece) w.FindObjectOfType<Level13Controller>()->CollectedBomb();
+        }, "Unlocked Bomb"},
+        AfterLossCase{"Level14", 15, "Done Level 14", [](eng::World& w) {
+            for (auto& wall : w.FindObjectsOfType<BreakableWall>()) wall->ExplodeWall();
+        }},
+        AfterLossCase{"Level15", 16, "Done Level 15", [](eng::World& w) { w.FindObjectOfType<Level15Controller>()->Win(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The tutorial's replay pays at the destination, once, however often the player drives through it.

@@ -11,6 +11,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
+#include "game/missions/Level12Controller.h"
+#include "game/missions/Level14Controller.h"
 #include "game/missions/Level17Controller.h"
 #include "game/missions/props/Billboard.h"
 #include "game/missions/props/BounceObject.h"
@@ -27,44 +29,28 @@
 namespace propstest {
 namespace {
 
-// The missions of the wall and pillar levels as the props meet them: by registered name, with the
-// operation that counts one more. The tree's mission is the real one.
-template <int Level> class MissionStandIn final : public eng::Component {
-public:
-    int counted = 0;
-    void CountOne() { ++counted; }
-};
-using WallMission = MissionStandIn<14>;
-using PillarMission = MissionStandIn<12>;
-
-template <class T> void RegisterStandIn(const char* type, const char* operation) {
-    auto& registry = eng::TypeRegistry::Global();
-    if (!registry.Find(type)) registry.Add<T>(type).Method(operation, &T::CountOne);
-}
-
 class Props : public PropsTest {
 protected:
     Props() {
-        RegisterStandIn<WallMission>("Level14Controller", "DestroyWall");
-        RegisterStandIn<PillarMission>("Level12Controller", "UpdateBrokenPillarNumber");
         auto& o = Make("Mission");
-        wallMission = o.AddComponent<WallMission>();
+        wallMission = o.AddComponent<Level14Controller>();
+        wallMission->TargetNumber = 100;   // counting only, no end
         treeMission = o.AddComponent<Level17Controller>();
-        pillarMission = o.AddComponent<PillarMission>();
-        EXPECT_EQ(wallMission->TypeName(), "Level14Controller") << "Level14Controller is another class now: count on that one";
+        pillarMission = o.AddComponent<Level12Controller>();
+        pillarMission->TargetNumber = 100;
     }
-    int Counted() const { return wallMission->counted + treeMission->cutTreeNumber + pillarMission->counted; }
+    int Counted() const { return wallMission->killedNumber + treeMission->cutTreeNumber + pillarMission->brokenPillar; }
 
     eng::Ref<BreakableWall> Wall(eng::vec3 at, const std::string& name = "Wall") {
         auto wall = Prop<BreakableWall>(at, name, false);
-        wall->Level14Controller = wallMission->Object();
+        wall->Level14Controller = wallMission;
         wall->ExplodeFX = MakePrefab("WallBlast");
         wall->BrickPrefab = MakePrefab("Bricks");
         return wall;
     }
-    eng::Ref<WallMission> wallMission;
+    eng::Ref<Level14Controller> wallMission;
     eng::Ref<Level17Controller> treeMission;
-    eng::Ref<PillarMission> pillarMission;
+    eng::Ref<Level12Controller> pillarMission;
 };
 
 struct CountCase : testsupport::NamedCase {
@@ -86,7 +72,7 @@ public:
     }
     eng::Ref<KungLaoPillar> APillar() {
         auto pillar = Prop<KungLaoPillar>({0.f, 0.f, 5.f}, "Pillar");
-        pillar->level12Controller = pillarMission->Object();
+        pillar->level12Controller = pillarMission;
         pillar->PillarBridgePrefab = MakePrefab("Bridge");
         auto& point = Make("BridgePoint");
         point.transform().SetPosition({3.f, 0.f, 5.f});
