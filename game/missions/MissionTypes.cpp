@@ -23,6 +23,8 @@
 #include "game/missions/WinPanelUI.h"
 #include "game/missions/Level5Controller.h"
 #include "game/missions/Level6Controller.h"
+#include "game/missions/Level11Controller.h"
+#include "game/missions/Level16Controller.h"
 #include "game/missions/Level7Controller.h"
 #include "game/missions/Level8Controller.h"
 #include "game/missions/LevelTutorController.h"
@@ -33,6 +35,7 @@
 #include "game/missions/TutorialController.h"
 #include "game/missions/WatchAdPopUp.h"
 #include "game/missions/props/BombRemoteControlDestination.h"
+#include "game/missions/props/ChainsawCutscene.h"
 #include "game/missions/props/Destination.h"
 #include "game/missions/props/Hamburger.h"
 #include "game/missions/props/ResorteController.h"
@@ -128,6 +131,8 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     Level5Controller::Register(registry);
     Level6Controller::Register(registry);
     Level7Controller::Register(registry);
+    Level11Controller::Register(registry);
+    Level16Controller::Register(registry);
     Level8Controller::Register(registry);
     TutorialController::Register(registry);
     TutorKnob::Register(registry);
@@ -157,6 +162,7 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     ResorteController::Register(registry);
     TpSurvival1::Register(registry);
     BombRemoteControlDestination::Register(registry);
+    ChainsawCutscene::Register(registry);
     Billboard::Register(registry);
     BounceObject::Register(registry);
     ZombieSFX::Register(registry);
