@@ -56,9 +56,9 @@ protected:
         auto& model = Make("Model", &body.transform());
         model.AddComponent<eng::Animator>()->controller = WalkerAnimator();
         auto relay = model.AddComponent<EnemyDealingDamage>();
+        if constexpr (std::is_same_v<T, HatBoss>) relay->HatBoss = body.Self();
+        else relay->MotocierraBoss = body.Self();
         auto boss = body.AddComponent<T>();
-        if constexpr (std::is_same_v<T, HatBoss>) relay->HatBoss = boss;
-        else relay->MotocierraBoss = boss;
         boss->whatIsGround = 1 << kGround;
         boss->whatIsPlayer = 1 << kPlayer;
         if (player) boss->player = player->transform().Self<eng::Transform>();
