@@ -38,11 +38,12 @@ TEST(Level11, BeatingTheHatBossWinsTheBladedHatAndTheClaimPaysThenFiveHundred) {
     auto mission = world.FindObjectOfType<Level11Controller>();
     ASSERT_TRUE(mission);
     ASSERT_TRUE(world.FindObjectOfType<HatBoss>());
-    EXPECT_EQ(session.Text("BossBar/Name"), "Hat Aficionado: ");
     auto pilot = Pilot(world, 1);
     ASSERT_TRUE(pilot.RunUntil([&] { return mission->hasWon; }, 180.f, "the hat boss's death"));
     const double target = world.time().time;
     EXPECT_FALSE(world.FindObjectOfType<HatBoss>());
+    EXPECT_EQ(session.Text("BossBar/Name"), "Hat Aficionado: ");
+    EXPECT_EQ(session.Text("BossBar/Bar/HpText"), "0/200");
     EXPECT_EQ(session.Text(kBanner), "You've messed with the wrong person. Knock him out! 1/1");
     for (const auto& spawner : mission->SpawnerEnemyArray) {
         ASSERT_TRUE(spawner);

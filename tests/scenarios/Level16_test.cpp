@@ -35,7 +35,6 @@ TEST(Level16, MiguelsChainsawLeftBehindWinsItAndTheClaimPaysThenFiveHundred) {
     eng::World& world = session.world();
     auto mission = world.FindObjectOfType<Level16Controller>();
     ASSERT_TRUE(mission);
-    EXPECT_EQ(session.Text("BossBar/Name"), "Miguel: ");
     auto pilot = Pilot(world, 1);
     bool wonWithHimAlive = false;
     ASSERT_TRUE(pilot.RunUntil([&] {
@@ -44,6 +43,7 @@ TEST(Level16, MiguelsChainsawLeftBehindWinsItAndTheClaimPaysThenFiveHundred) {
     }, 180.f, "the chainsaw reached"));
     EXPECT_FALSE(wonWithHimAlive) << "the win comes after Miguel";
     const double target = world.time().time;
+    EXPECT_EQ(session.Text("BossBar/Name"), "Miguel: ");
     EXPECT_EQ(session.Text(kBanner), "Butcher! The hunter or the prey 1/1");
     EXPECT_EQ(LevelSession::Progress("UnlockChainsaw"), 1);
     EXPECT_EQ(LevelSession::Progress("DefeatChainsawButcher"), 1);

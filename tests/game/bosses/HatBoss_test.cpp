@@ -15,10 +15,12 @@ namespace {
 
 class HatBossTest : public WalkerBossTest {
 protected:
-    // First frame each named object was seen, in game time.
-    void Watch(std::map<std::string, std::vector<double>>& seen, std::set<const eng::GameObject*>& known) {
+    // First frame each shot was seen, in game time; by handle, as a new shot may take a spent one's memory.
+    void Watch(std::map<std::string, std::vector<double>>& seen, std::set<uint64_t>& known) {
         world.ForEachObject([&](const eng::GameObject& o) {
-            if ((o.Name() == "BossHat" || o.Name() == "Bullet") && known.insert(&o).second) seen[o.Name()].push_back(world.time().time);
+            const eng::HandleId id = o.Self().Id();
+            if ((o.Name() == "BossHat" || o.Name() == "Bullet") && known.insert((uint64_t(id.index) << 32) | id.generation).second)
+                seen[o.Name()].push_back(world.time().time);
         });
     }
     Level11Controller* Mission() { return world.FindObjectOfType<Level11Controller>().Get(); }
@@ -30,7 +32,7 @@ TEST_F(HatBossTest, ThrowsTheHatThenFiresThePistolEachAtItsEventWithAPauseBetwee
     player->IsInvincible = true;   // the shots land; only their timing is watched here
     auto boss = SpawnHatBoss({0.f, 0.f, 0.f}, player);
     std::map<std::string, std::vector<double>> seen;
-    std::set<const eng::GameObject*> known;
+    std::set<uint64_t> known;
     const double start = world.time().time;
     for (int i = 0; i < int(4.5f / kFrame); ++i) {
         Step();
@@ -55,6 +57,8 @@ TEST_F(HatBossTest, OutOfRangeItChasesAndWithNoHealthItStopsAttacking) {
     auto boss = SpawnHatBoss({0.f, 0.f, 0.f}, player);
     StepSeconds(1.f);
     EXPECT_GT(boss->transform().Position().z, 1.f) << "in sight, out of range: it closes in";
+    EXPECT_FALSE(boss->alreadyAttacked);
+    StepSeconds(1.f);
     EXPECT_TRUE(boss->alreadyAttacked) << "and throws once in range";
     auto idle = SpawnHatBoss({6.f, 0.f, 14.f}, player, [](HatBoss& b) { b.health = -1.f; });
     StepSeconds(2.f);
@@ -87,7 +91,8 @@ TEST_P(HatParry, TheHatHurtsUnlessItMeetsTheSpinWhichSendsItBackFor300) {
         slider->MaxVida = 200.f;
         ui.SetActive(true);
     }
-    player->Spinning = c.spinning;
+    Step();                          // the player's first frame clears his spin
+    player->Spinning = c.spinning;   // as his melee attack holds it for half a second
     StepSeconds(1.f);
     EXPECT_FLOAT_EQ(player->Health, c.playerHealth);
     EXPECT_FALSE(world.Find("BossHat")) << "spent on the player either way";
@@ -135,8 +140,7 @@ TEST_F(HatBossTest, StunsStackAndCountAndAStunnedBossNeitherThrowsNorShoots) {
     StepSeconds(0.5f);
     EXPECT_FALSE(boss->stuneado);
     EXPECT_FLOAT_EQ(boss->agent->speed, boss->defaultSpeed);
-    StepSeconds(0.4f);
-    EXPECT_TRUE(world.Find("BossHat")) << "awake again, it throws";
+    EXPECT_TRUE(world.Find("BossHat")) << "awake again, it throws: the hat is on its way";
 }
 
 TEST_F(HatBossTest, FreezesOneFrameAfterTheClockAndItsPauseRunsOutMeanwhile) {

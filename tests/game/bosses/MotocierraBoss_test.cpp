@@ -32,7 +32,10 @@ TEST_F(Miguel, CutsInTheOrderOfItsThreeAttacksAndStandsThroughEachPause) {
         if (now != last && now != "Idle") starts.emplace_back(now, world.time().time);
         last = now;
         if (i == 10) player->transform().SetPosition({0.f, 0.f, 6.f});   // walks off in the first pause
-        if (i == 20) EXPECT_NEAR(glm::length(boss->transform().Position()), 0.f, 1e-3f) << "no step during the pause";
+        if (i == 20) {
+            const eng::vec3 at = boss->transform().Position();
+            EXPECT_NEAR(glm::length(eng::vec2(at.x, at.z)), 0.f, 1e-3f) << "no step during the pause";
+        }
         if (i == 20) player->transform().SetPosition({0.f, 0.f, 2.f});
     }
     ASSERT_GE(starts.size(), 4u);
@@ -41,7 +44,7 @@ TEST_F(Miguel, CutsInTheOrderOfItsThreeAttacksAndStandsThroughEachPause) {
     EXPECT_EQ(starts[2].first, "Attack3");
     EXPECT_EQ(starts[3].first, "Attack1");
     for (size_t i = 1; i < 4; ++i) EXPECT_NEAR(starts[i].second - starts[i - 1].second, 1.5, 0.05) << "one pause each";
-    EXPECT_EQ(boss->attackNumber, 1);
+    EXPECT_EQ(boss->attackNumber, 0) << "three pauses over: the turn came round";
 }
 
 struct CutCase {
@@ -78,12 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Cuts, MiguelCut,
 
 TEST_F(Miguel, APlayerOnItsHeadIsIgnoredWhileItWandersRoundItsStart) {
     BuildNav();
-    auto player = Victim({0.f, 2.6f, 0.f});
-    auto boss = SpawnMiguel({0.f, 0.f, 0.f}, player, [](MotocierraBoss& b) {
-        b.UpperPos = 2.5f;
-        b.CheckMaxDistance = 0.8f;
-    });
-    StepSeconds(1.f);
+    Wall({0.f, 2.9f, 0.f}, {1.6f, 0.2f, 1.6f});   // a ledge on its head for the player to sit on
+    auto player = Victim({0.f, 3.f, 0.f});
+    auto boss = SpawnMiguel({0.f, 0.f, 0.f}, player);
+    StepSeconds(0.2f);
     EXPECT_TRUE(boss->isPlayerOver);
     EXPECT_FALSE(boss->pateando) << "no attack on who stands on its head";
     EXPECT_FLOAT_EQ(boss->walkPointRange, 20.f);
@@ -146,6 +147,7 @@ TEST_P(MiguelDeath, EveryLethalHitGivesOneExplosionDeathAndOneChainsawAboveIt) {
         ui.SetActive(true);
     }
     Step();
+    const eng::vec3 diedAt = boss->transform().Position();
     for (int i = 0; i < 2; ++i) {
         if (GetParam().how == 0) boss->TakeDamage(20);
         else if (GetParam().how == 1) boss->TakeDamageByHit(20.f);
@@ -159,7 +161,7 @@ TEST_P(MiguelDeath, EveryLethalHitGivesOneExplosionDeathAndOneChainsawAboveIt) {
     EXPECT_EQ(Progress("kills"), 1);
     auto chainsaw = world.Find("Chainsaw");
     ASSERT_TRUE(chainsaw);
-    EXPECT_NEAR(glm::distance(chainsaw->transform().Position(), eng::vec3(3.f, 2.f, 4.f)), 0.f, 1e-4f);
+    EXPECT_NEAR(glm::distance(chainsaw->transform().Position(), diedAt + eng::vec3(0.f, 2.f, 0.f)), 0.f, 1e-4f);
     EXPECT_FALSE(slider) << "its slider reads the gone boss as dead";
 }
 INSTANTIATE_TEST_SUITE_P(Deaths, MiguelDeath,

@@ -101,6 +101,8 @@ protected:
             b.sightRange = 30.f;
             b.attackRange = 3.f;
             b.timeBetweenAttacks = 1.5f;
+            b.UpperPos = 3.f;             // the head check above a 2 m body
+            b.CheckMaxDistance = 0.9f;
             b.PlayerController = player;
             b.motocierra = MakePrefab("Chainsaw", eng::Json::parse(R"({"name": "Chainsaw"})"));
             if (set) set(b);
