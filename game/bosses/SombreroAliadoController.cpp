@@ -4,8 +4,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/bosses/DetachedSound.h"
 #include "game/bosses/HatBoss.h"
+#include "game/core/DetachedSound.h"
 
 namespace {
 constexpr float kStrayLifetime = 5.f;   // s
@@ -29,7 +29,7 @@ void SombreroAliadoController::OnTriggerEnter(eng::Collider& other) {
     // the one it touched.
     HatBoss* boss = jefe.Get();
     if (!boss) boss = other.gameObject().GetComponentInParent<HatBoss>().Get();
-    if (golpe) PlayCopyOf(*golpe, transform().Position());
+    if (golpe) game::PlayCopyOf(*golpe, transform().Position());
     if (boss) boss->TakeAlliedHat(kDamage);
     world().Destroy(Object());
     if (blood) world().Instantiate(blood, transform().Position(), transform().Rotation());

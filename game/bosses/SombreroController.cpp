@@ -4,7 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/bosses/DetachedSound.h"
+#include "game/core/DetachedSound.h"
 #include "game/player/DamageDispatch.h"
 #include "game/player/PlayerController.h"
 
@@ -29,7 +29,7 @@ void SombreroController::OnTriggerEnter(eng::Collider& other) {
         controller->DevolverSombrero();
         return;
     }
-    if (golpe) PlayCopyOf(*golpe, transform().Position());   // the hat goes this frame, its thud stays
+    if (golpe) game::PlayCopyOf(*golpe, transform().Position());   // the hat goes this frame, its thud stays
     controller->TakeDamage(float(kDamage), DamageDispatch::DirectionFrom(transform().Position(), controller->transform().Position()));
     if (blood) world().Instantiate(blood, transform().Position(), transform().Rotation());
 }
