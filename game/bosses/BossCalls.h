@@ -9,25 +9,18 @@
 
 namespace bosses {
 
-inline constexpr eng::TypeName HatBoss{"HatBoss"};
-inline constexpr eng::TypeName MotocierraBoss{"MotocierraBoss"};               // the chainsaw boss
 inline constexpr eng::TypeName SuSController{"SuSController"};                 // the final boss, first form
 inline constexpr eng::TypeName SusControllerFaseDos{"SusControllerFaseDos"};   // and second
 inline constexpr eng::TypeName WheelChairBoss{"WheelChairBoss"};
 
 // animation events of the boss models
 inline constexpr eng::MethodName<> DealDamage{"DealDamage"};
-inline constexpr eng::MethodName<> ThrowHat{"ThrowHat"};
-inline constexpr eng::MethodName<> Shoot{"Shoot"};
 
 // where the player's melee attack puts its effect on the bosses that have one
 inline constexpr eng::FieldName<eng::ObjectRef> ImpactPos{"ImpactPos"};
 
 inline constexpr eng::NamedUse kUses[] = {
-    eng::Use(HatBoss, ThrowHat),            eng::Use(HatBoss, Shoot),
-    eng::Use(MotocierraBoss, DealDamage),   eng::Use(SuSController, DealDamage),
-    eng::Use(SusControllerFaseDos, DealDamage),
-    eng::Use(HatBoss, ImpactPos),           eng::Use(MotocierraBoss, ImpactPos),
+    eng::Use(SuSController, DealDamage),    eng::Use(SusControllerFaseDos, DealDamage),
     eng::Use(WheelChairBoss, ImpactPos),
 };
 
@@ -36,16 +29,12 @@ inline constexpr eng::NamedUse kUses[] = {
 // What the bosses reach by registered name: the bosses the bars and captions follow and the float
 // field that holds their health.
 namespace boss_calls {
-inline constexpr std::string_view HatBoss = "HatBoss";
-inline constexpr std::string_view MotocierraBoss = "MotocierraBoss";
 inline constexpr std::string_view WheelChairBoss = "WheelChairBoss";
 inline constexpr std::string_view SuSController = "SuSController";
 inline constexpr std::string_view SusControllerFaseDos = "SusControllerFaseDos";
 inline constexpr std::string_view health = "health";
 
 inline constexpr eng::NamedUse kUses[] = {
-    eng::Use(eng::TypeName{HatBoss}, eng::FieldName<float>{health}),
-    eng::Use(eng::TypeName{MotocierraBoss}, eng::FieldName<float>{health}),
     eng::Use(eng::TypeName{WheelChairBoss}, eng::FieldName<float>{health}),
 };
 } // namespace boss_calls

@@ -12,13 +12,19 @@
 #include "game/bosses/ControlTextoJefeFinal.h"
 #include "game/bosses/FatBossSFX.h"
 #include "game/bosses/HealtBarBob2.h"
+#include "game/bosses/HatBoss.h"
+#include "game/bosses/HatBossHealth.h"
 #include "game/bosses/HealtBarHat.h"
 #include "game/bosses/HealthBarAuto.h"
 #include "game/bosses/HealthBarBob1.h"
 #include "game/bosses/HealthBarController.h"
 #include "game/bosses/HealthBarSniper.h"
 #include "game/bosses/HealthBarrChainsaw.h"
+#include "game/bosses/MotocierraBoss.h"
 #include "game/bosses/SniperFinger.h"
+#include "game/bosses/SombreroAliadoController.h"
+#include "game/bosses/SombreroController.h"
+#include "game/bosses/VidaMotocierra.h"
 
 namespace game {
 
@@ -41,6 +47,12 @@ void RegisterBossTypes(eng::TypeRegistry& registry) {
     BossVidaController::Register(registry);
     ControlTextoJefeFinal::Register(registry);
     CarHealth::Register(registry);
+    HatBoss::Register(registry);
+    SombreroController::Register(registry);
+    SombreroAliadoController::Register(registry);
+    HatBossHealth::Register(registry);
+    MotocierraBoss::Register(registry);
+    VidaMotocierra::Register(registry);
 }
 
 } // namespace game

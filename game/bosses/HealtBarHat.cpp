@@ -1,7 +1,7 @@
 #include "game/bosses/HealtBarHat.h"
 
 #include "engine/core/GameObject.h"
-#include "game/bosses/BossCalls.h"
+#include "game/bosses/HatBoss.h"
 
 void HealtBarHat::Register(eng::TypeRegistry& registry) {
     auto b = registry.Add<HealtBarHat>("HealtBarHat");
@@ -9,6 +9,11 @@ void HealtBarHat::Register(eng::TypeRegistry& registry) {
     b.Field("hatBoss", &HealtBarHat::hatBoss);
 }
 
-void HealtBarHat::FetchBoss() { hatBoss = FindBoss(boss_calls::HatBoss); }
+void HealtBarHat::FetchBoss() {
+    if (obj) hatBoss = obj->GetComponent<HatBoss>();
+}
 
-std::optional<float> HealtBarHat::BossHealthNow() const { return HealthField(hatBoss); }
+std::optional<float> HealtBarHat::BossHealthNow() const {
+    if (const HatBoss* boss = hatBoss.Get()) return boss->health;
+    return std::nullopt;
+}

@@ -1,12 +1,14 @@
 #pragma once
 #include "game/bosses/BossHealthSlider.h"
 
+class HatBoss;
+
 // The polling slider of HatBoss.
 class HealtBarHat final : public BossHealthSlider {
 public:
     static void Register(eng::TypeRegistry& registry);
 
-    eng::Ref<eng::Component> hatBoss;   // taken from obj when created
+    eng::Ref<HatBoss> hatBoss;   // taken from obj when created
 
 private:
     void FetchBoss() override;

@@ -13,6 +13,8 @@
 #include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossCalls.h"
 #include "game/bosses/BossScript.h"
+#include "game/bosses/HatBoss.h"
+#include "game/bosses/MotocierraBoss.h"
 #include "engine/core/ByName.h"
 
 namespace {
@@ -42,9 +44,8 @@ struct BarBoss {
 // The order decides which boss a bar follows when its object holds several.
 const std::array<BarBoss, 5> kBarBosses{{
     {"BossScript", &FindTyped<BossScript, &HealthBarController::bossHealth>, 100.f, "/100", "Health"},
-    {boss_calls::HatBoss, &FindNamed<boss_calls::HatBoss, &HealthBarController::hatBoss>, 200.f, "/200", boss_calls::health},
-    {boss_calls::MotocierraBoss, &FindNamed<boss_calls::MotocierraBoss, &HealthBarController::motocierraBoss>, 500.f, "/500",
-     boss_calls::health},
+    {"HatBoss", &FindTyped<HatBoss, &HealthBarController::hatBoss>, 200.f, "/200", "health"},
+    {"MotocierraBoss", &FindTyped<MotocierraBoss, &HealthBarController::motocierraBoss>, 500.f, "/500", "health"},
     {"AutoAtaque", &FindTyped<AutoAtaque, &HealthBarController::autoAtaque>, 160.f, "/160", "health"},
     {boss_calls::WheelChairBoss, &FindNamed<boss_calls::WheelChairBoss, &HealthBarController::wheelChairBoss>, 1000.f, "/1000",
      boss_calls::health},

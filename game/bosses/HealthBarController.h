@@ -15,6 +15,8 @@ class TypeRegistry;
 } // namespace eng
 class AutoAtaque;
 class BossScript;
+class HatBoss;
+class MotocierraBoss;
 
 // The event-driven boss bar: a red fill that drops at once, a white trail that follows after a short
 // delay, and "current/maximum". It follows the first of five boss types found on its object and assumes
@@ -48,7 +50,8 @@ public:
     // taken when created: the boss components found on obj (only the tracked one is followed); the bosses
     // of the later levels are found by their registered names
     eng::Ref<BossScript> bossHealth;
-    eng::Ref<eng::Component> hatBoss, motocierraBoss;
+    eng::Ref<HatBoss> hatBoss;
+    eng::Ref<MotocierraBoss> motocierraBoss;
     eng::Ref<AutoAtaque> autoAtaque;
     eng::Ref<eng::Component> wheelChairBoss;
     float StartingHealth = 0.f;

@@ -1,7 +1,7 @@
 #include "game/bosses/HealthBarrChainsaw.h"
 
 #include "engine/core/GameObject.h"
-#include "game/bosses/BossCalls.h"
+#include "game/bosses/MotocierraBoss.h"
 
 void HealthBarrChainsaw::Register(eng::TypeRegistry& registry) {
     auto b = registry.Add<HealthBarrChainsaw>("HealthBarrChainsaw");
@@ -9,6 +9,11 @@ void HealthBarrChainsaw::Register(eng::TypeRegistry& registry) {
     b.Field("sniper", &HealthBarrChainsaw::sniper);
 }
 
-void HealthBarrChainsaw::FetchBoss() { sniper = FindBoss(boss_calls::MotocierraBoss); }
+void HealthBarrChainsaw::FetchBoss() {
+    if (obj) sniper = obj->GetComponent<MotocierraBoss>();
+}
 
-std::optional<float> HealthBarrChainsaw::BossHealthNow() const { return HealthField(sniper); }
+std::optional<float> HealthBarrChainsaw::BossHealthNow() const {
+    if (const MotocierraBoss* boss = sniper.Get()) return boss->health;
+    return std::nullopt;
+}

@@ -4,6 +4,8 @@
 #include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossCalls.h"
 #include "game/bosses/BossScript.h"
+#include "game/bosses/HatBoss.h"
+#include "game/bosses/MotocierraBoss.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
 #include "game/enemies/UltimateEnemy.h"
 
@@ -28,9 +30,15 @@ void EnemyDealingDamage::PurplePigBossDealingDamage() {
 void EnemyDealingDamage::PurplePigJump() {
     if (auto boss = On<::BossScript>(BossScript)) boss->StartJumpAttack();
 }
-void EnemyDealingDamage::ThrowHat() { Forward(HatBoss, bosses::HatBoss, bosses::ThrowHat); }
-void EnemyDealingDamage::BossHatShoot() { Forward(HatBoss, bosses::HatBoss, bosses::Shoot); }
-void EnemyDealingDamage::MotocierraBossDealingDamage() { Forward(MotocierraBoss, bosses::MotocierraBoss, bosses::DealDamage); }
+void EnemyDealingDamage::ThrowHat() {
+    if (auto boss = On<::HatBoss>(HatBoss)) boss->ThrowHat();
+}
+void EnemyDealingDamage::BossHatShoot() {
+    if (auto boss = On<::HatBoss>(HatBoss)) boss->Shoot();
+}
+void EnemyDealingDamage::MotocierraBossDealingDamage() {
+    if (auto boss = On<::MotocierraBoss>(MotocierraBoss)) boss->DealDamage();
+}
 void EnemyDealingDamage::SusFinalDealingDamage() {
     Forward(suSController, bosses::SuSController, bosses::DealDamage);
     Forward(SusControllerFaseDos, bosses::SusControllerFaseDos, bosses::DealDamage);

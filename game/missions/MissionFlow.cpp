@@ -94,3 +94,11 @@ bool MissionFlow::UnlockEquipment(const std::string& equipmentName, std::initial
     });
     return true;
 }
+
+void MissionFlow::ReportUnarmedBossWin() {
+    auto& prefs = eng::Preferences::Shared();
+    for (int slot = 0; slot < 3; ++slot)
+        if (!prefs.GetString("EQUIP_SLOT_" + std::to_string(slot)).empty()) return;
+    if (AchievementManager* store = AchievementManager::Instance.Get())
+        store->AddProgress(AchievementType::DefeatABossWithoutUsingWeapon, 1);
+}

@@ -23,6 +23,8 @@
 #include "game/missions/WinPanelUI.h"
 #include "game/missions/Level5Controller.h"
 #include "game/missions/Level6Controller.h"
+#include "game/missions/Level11Controller.h"
+#include "game/missions/Level16Controller.h"
 #include "game/missions/Level7Controller.h"
 #include "game/missions/Level8Controller.h"
 #include "game/missions/Level17Controller.h"
@@ -43,6 +45,7 @@
 #include "game/missions/props/BackroomDoor.h"
 #include "game/missions/props/BombRemoteControlDestination.h"
 #include "game/missions/props/CambioEscenaAutos.h"
+#include "game/missions/props/ChainsawCutscene.h"
 #include "game/missions/props/Destination.h"
 #include "game/missions/props/Hamburger.h"
 #include "game/missions/props/ResorteController.h"
@@ -141,6 +144,8 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     Level5Controller::Register(registry);
     Level6Controller::Register(registry);
     Level7Controller::Register(registry);
+    Level11Controller::Register(registry);
+    Level16Controller::Register(registry);
     Level8Controller::Register(registry);
     Level17Controller::Register(registry);
     Level18Controller::Register(registry);
@@ -183,6 +188,7 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     Level12EndCollider::Register(registry);
     DinamitaController::Register(registry);
     tpLevel16::Register(registry);
+    ChainsawCutscene::Register(registry);
     Billboard::Register(registry);
     BounceObject::Register(registry);
     ZombieSFX::Register(registry);

@@ -4,6 +4,8 @@
 
 #include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossScript.h"
+#include "game/bosses/HatBoss.h"
+#include "game/bosses/MotocierraBoss.h"
 #include "game/bosses/SniperFinger.h"
 #include "game/core/AchievementManager.h"
 #include "game/player/PlayerController.h"
@@ -100,6 +102,47 @@ TEST(BossLevels, TheStalkerCatchesAPlayerWhoStandsAndTheLevelIsLostOnce) {
     EXPECT_EQ(Progress("DeathTime"), 1) << "one loss";
     EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), 100 + 50) << "the consolation, once";
     EXPECT_EQ(session.CountEvents("Play_end_game_ad"), 1);
+}
+
+TEST(BossLevels, TheAutopilotBeatsTheHatBossWithHisOwnHatsSentBackBySpinning) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch("BossHatTest"));
+    auto& world = session.world();
+    ASSERT_TRUE(world.FindObjectOfType<HatBoss>());
+    EXPECT_TRUE(session.Active("Opening/Message")) << "the opening message shows at the start";
+    int alliedHats = 0;
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll("enemy2")});
+    ASSERT_TRUE(pilot.RunUntil([&] {
+        if (world.Find("AlliedHat")) ++alliedHats;
+        return !world.FindObjectOfType<HatBoss>();
+    }, 180.f, "the hat boss's death"));
+    EXPECT_GT(alliedHats, 0) << "a spin sent a hat back";
+    EXPECT_EQ(Progress("DefeatEnemies"), 1);
+    EXPECT_EQ(session.Text("BossBar/Bar/HpText"), "0/200");
+    EXPECT_EQ(session.Text("BossBar/Name"), "Hat Aficionado: ");
+    ASSERT_TRUE(world.FindWithTag("Player")) << "the player lived through it";
+}
+
+TEST(BossLevels, TheAutopilotCutsMiguelDownAndHisChainsawStaysBehind) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch("BossChainsawTest"));
+    auto& world = session.world();
+    int attacksSeen = 0;
+    testsupport::AutopilotSettings settings;
+    settings.skills = {{"LeftShift", 5.f, 1, 1.f}};
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, settings);
+    ASSERT_TRUE(pilot.RunUntil([&] {
+        if (auto miguel = world.FindObjectOfType<MotocierraBoss>()) {
+            attacksSeen = std::max(attacksSeen, miguel->attackNumber + 1);
+            return false;
+        }
+        return true;
+    }, 180.f, "Miguel's death"));
+    EXPECT_GE(attacksSeen, 2) << "his cycle went on while he fought";
+    EXPECT_TRUE(world.Find("MiguelChainsaw")) << "the chainsaw left behind";
+    EXPECT_EQ(session.Text("BossBar/Bar/HpText"), "0/500");
+    EXPECT_EQ(session.Text("BossBar/Name"), "Miguel: ");
+    EXPECT_EQ(Progress("DefeatEnemies"), 1);
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "game/arena/FakePlayer.h"
 #include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossScript.h"
+#include "game/bosses/HatBoss.h"
+#include "game/bosses/MotocierraBoss.h"
 #include "game/bosses/SniperFinger.h"
 #include "game/enemies/ExplosionAuto.h"
 #include "game/enemies/ExplosionTrain.h"
@@ -49,8 +51,7 @@ inline std::string Num(float v) {
 }
 
 // The receivers the game names before their classes exist.
-inline constexpr const char* kStandIns[] = {"MotocierraBoss", "SuSController", "SusControllerFaseDos",
-                                            "WheelChairBoss", "HatBoss"};
+inline constexpr const char* kStandIns[] = {"SuSController", "SusControllerFaseDos", "WheelChairBoss"};
 inline constexpr int kStandInCount = int(std::size(kStandIns));
 constexpr int StandInIndex(std::string_view name) {
     for (int i = 0; i < kStandInCount; ++i)
@@ -141,6 +142,8 @@ protected:
         Idle<PlayerController>(o);
         Idle<BossScript>(o);
         Idle<SniperFinger>(o);
+        Idle<HatBoss>(o);
+        Idle<MotocierraBoss>(o);
         Idle<AutoAtaque>(o);
         Idle<FakePlayer>(o);
         Idle<Mouse>(o)->isHiding = false;   // up: the bat scores on it

@@ -17,6 +17,8 @@
 #include "game/core/PauseMenu.h"
 #include "game/enemies/ExplosionAuto.h"
 #include "game/enemies/legacy/BazookaEnemySombrero.h"
+#include "game/bosses/HatBoss.h"
+#include "game/bosses/MotocierraBoss.h"
 #include "game/enemies/legacy/Enemy.h"
 #include "game/enemies/legacy/EnemyAttack.h"
 #include "game/enemies/legacy/EnemyChainsaw.h"
@@ -44,8 +46,6 @@ public:
     void StunByPedo(float v) { Record("StunByPedo", v); }
 };
 
-using HatBoss = Fake<0>;
-using MotocierraBoss = Fake<1>;
 using SusControllerFaseDos = Fake<2>;
 
 // The receivers the game has.
@@ -56,6 +56,8 @@ using BazookaEnemySombrero = ::BazookaEnemySombrero;
 using PoliScriptMoto = ::PoliScriptMoto;
 using ExplosionAuto = ::ExplosionAuto;
 using EnemyChainsaw = ::EnemyChainsaw;
+using HatBoss = ::HatBoss;
+using MotocierraBoss = ::MotocierraBoss;
 
 template <int I> void RegisterFake(const char* name) {
     using F = Fake<I>;
@@ -79,8 +81,6 @@ protected:
 
     LegacyTest() {
         static const bool registered = [] {
-            RegisterFake<0>("HatBoss");
-            RegisterFake<1>("MotocierraBoss");
             RegisterFake<2>("SusControllerFaseDos");
             return true;
         }();
