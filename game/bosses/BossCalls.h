@@ -13,7 +13,6 @@ inline constexpr eng::TypeName HatBoss{"HatBoss"};
 inline constexpr eng::TypeName MotocierraBoss{"MotocierraBoss"};               // the chainsaw boss
 inline constexpr eng::TypeName SuSController{"SuSController"};                 // the final boss, first form
 inline constexpr eng::TypeName SusControllerFaseDos{"SusControllerFaseDos"};   // and second
-inline constexpr eng::TypeName WheelChairBoss{"WheelChairBoss"};
 
 // animation events of the boss models
 inline constexpr eng::MethodName<> DealDamage{"DealDamage"};
@@ -28,7 +27,6 @@ inline constexpr eng::NamedUse kUses[] = {
     eng::Use(MotocierraBoss, DealDamage),   eng::Use(SuSController, DealDamage),
     eng::Use(SusControllerFaseDos, DealDamage),
     eng::Use(HatBoss, ImpactPos),           eng::Use(MotocierraBoss, ImpactPos),
-    eng::Use(WheelChairBoss, ImpactPos),
 };
 
 } // namespace bosses
@@ -41,7 +39,6 @@ inline constexpr std::string_view Lose = "Lose";
 
 inline constexpr std::string_view HatBoss = "HatBoss";
 inline constexpr std::string_view MotocierraBoss = "MotocierraBoss";
-inline constexpr std::string_view WheelChairBoss = "WheelChairBoss";
 inline constexpr std::string_view SuSController = "SuSController";
 inline constexpr std::string_view SusControllerFaseDos = "SusControllerFaseDos";
 inline constexpr std::string_view health = "health";
@@ -50,6 +47,5 @@ inline constexpr eng::NamedUse kUses[] = {
     eng::Use(eng::TypeName{BackroomController}, eng::MethodName<>{Lose}),
     eng::Use(eng::TypeName{HatBoss}, eng::FieldName<float>{health}),
     eng::Use(eng::TypeName{MotocierraBoss}, eng::FieldName<float>{health}),
-    eng::Use(eng::TypeName{WheelChairBoss}, eng::FieldName<float>{health}),
 };
 } // namespace boss_calls

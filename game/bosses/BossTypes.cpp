@@ -19,6 +19,7 @@
 #include "game/bosses/HealthBarSniper.h"
 #include "game/bosses/HealthBarrChainsaw.h"
 #include "game/bosses/SniperFinger.h"
+#include "game/bosses/WheelChairBoss.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void RegisterBossTypes(eng::TypeRegistry& registry) {
     BalaSniper::Register(registry);
     AutoAtaque::Register(registry);
     BackroomMonster::Register(registry);
+    WheelChairBoss::Register(registry);
     HealthBarController::Register(registry);
     HealthBarBob1::Register(registry);
     HealtBarBob2::Register(registry);

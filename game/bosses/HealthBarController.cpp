@@ -13,6 +13,7 @@
 #include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossCalls.h"
 #include "game/bosses/BossScript.h"
+#include "game/bosses/WheelChairBoss.h"
 #include "engine/core/ByName.h"
 
 namespace {
@@ -46,8 +47,7 @@ const std::array<BarBoss, 5> kBarBosses{{
     {boss_calls::MotocierraBoss, &FindNamed<boss_calls::MotocierraBoss, &HealthBarController::motocierraBoss>, 500.f, "/500",
      boss_calls::health},
     {"AutoAtaque", &FindTyped<AutoAtaque, &HealthBarController::autoAtaque>, 160.f, "/160", "health"},
-    {boss_calls::WheelChairBoss, &FindNamed<boss_calls::WheelChairBoss, &HealthBarController::wheelChairBoss>, 1000.f, "/1000",
-     boss_calls::health},
+    {"WheelChairBoss", &FindTyped<WheelChairBoss, &HealthBarController::wheelChairBoss>, 1000.f, "/1000", "health"},
 }};
 
 std::string General(float value) {

@@ -15,6 +15,7 @@ class TypeRegistry;
 } // namespace eng
 class AutoAtaque;
 class BossScript;
+class WheelChairBoss;
 
 // The event-driven boss bar: a red fill that drops at once, a white trail that follows after a short
 // delay, and "current/maximum". It follows the first of five boss types found on its object and assumes
@@ -50,7 +51,7 @@ public:
     eng::Ref<BossScript> bossHealth;
     eng::Ref<eng::Component> hatBoss, motocierraBoss;
     eng::Ref<AutoAtaque> autoAtaque;
-    eng::Ref<eng::Component> wheelChairBoss;
+    eng::Ref<WheelChairBoss> wheelChairBoss;
     float StartingHealth = 0.f;
     float targetWhiteFill = 1.f;
     float currentWhiteFill = 1.f;

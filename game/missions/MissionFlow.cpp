@@ -94,3 +94,10 @@ bool MissionFlow::UnlockEquipment(const std::string& equipmentName, std::initial
     });
     return true;
 }
+
+bool MissionFlow::LoadoutEmpty() {
+    const auto& prefs = eng::Preferences::Shared();
+    for (int slot = 0; slot < 3; ++slot)
+        if (!prefs.GetString("EQUIP_SLOT_" + std::to_string(slot)).empty()) return false;
+    return true;
+}

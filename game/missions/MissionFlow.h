@@ -72,4 +72,7 @@ public:
     // The first win of an equipment: "Unlocked " + name and one progress step of each achievement, in
     // order. False, writing nothing, when it was unlocked before.
     static bool UnlockEquipment(const std::string& equipmentName, std::initializer_list<AchievementType> achievements);
+
+    // A boss beaten with nothing in the three loadout slots; a slot never stored reads as empty.
+    [[nodiscard]] static bool LoadoutEmpty();
 };

@@ -25,6 +25,7 @@
 #include "game/missions/Level6Controller.h"
 #include "game/missions/Level7Controller.h"
 #include "game/missions/Level8Controller.h"
+#include "game/missions/Level21Controller.h"
 #include "game/missions/LevelTutorController.h"
 #include "game/missions/MovingHand.h"
 #include "game/missions/SpotlightRaycast.h"
@@ -129,6 +130,7 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     Level6Controller::Register(registry);
     Level7Controller::Register(registry);
     Level8Controller::Register(registry);
+    Level21Controller::Register(registry);
     TutorialController::Register(registry);
     TutorKnob::Register(registry);
     MovingHand::Register(registry);

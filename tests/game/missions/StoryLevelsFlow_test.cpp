@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/bosses/WheelChairBoss.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
 #include "game/enemies/UltimateEnemy.h"
 #include "game/missions/Level2Controller.h"
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, TargetAfterTheLoss,
         AfterLossCase{"Level5", 6, "Done Level 5", [](eng::World& w) { KillAll(w, false); }},
         AfterLossCase{"Level6", 7, "Done Level 6", [](eng::World& w) { w.FindObjectOfType<Level6Controller>()->Win(); }},
         AfterLossCase{"Level7", 8, "Done Level 7", [](eng::World& w) { w.FindObjectOfType<Level7Controller>()->Win(); }},
-        AfterLossCase{"Level8", 9, "Done Level 8", [](eng::World& w) { KillAll(w, true); }}),
+        AfterLossCase{"Level8", 9, "Done Level 8", [](eng::World& w) { KillAll(w, true); }},
+        AfterLossCase{"Level21", 22, "Done Level 21", [](eng::World& w) { w.FindObjectOfType<WheelChairBoss>()->TakeDamage(100000); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The tutorial's replay pays at the destination, once, however often the player drives through it.

@@ -16,6 +16,7 @@
 #include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossScript.h"
 #include "game/bosses/SniperFinger.h"
+#include "game/bosses/WheelChairBoss.h"
 #include "game/enemies/ExplosionAuto.h"
 #include "game/enemies/ExplosionTrain.h"
 #include "game/enemies/PanchoCarroController.h"
@@ -50,7 +51,7 @@ inline std::string Num(float v) {
 
 // The receivers the game names before their classes exist.
 inline constexpr const char* kStandIns[] = {"MotocierraBoss", "SuSController", "SusControllerFaseDos",
-                                            "WheelChairBoss", "HatBoss"};
+                                            "HatBoss"};
 inline constexpr int kStandInCount = int(std::size(kStandIns));
 constexpr int StandInIndex(std::string_view name) {
     for (int i = 0; i < kStandInCount; ++i)
@@ -144,6 +145,7 @@ protected:
         Idle<AutoAtaque>(o);
         Idle<FakePlayer>(o);
         Idle<Mouse>(o)->isHiding = false;   // up: the bat scores on it
+        Idle<WheelChairBoss>(o);
         AddAll(o, std::make_integer_sequence<int, kStandInCount>{});
         return o;
     }
