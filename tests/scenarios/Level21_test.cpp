@@ -46,7 +46,7 @@ TEST(Level21, TheAutopilotBeatsTheTycoonAndTheWinPaysUnlocksNoLevelAndNextPlaysI
         }
         return session.Active(kWinPanel);
     }, 180.f, "the win panel"));
-    EXPECT_TRUE(dashed && slammed) << "he dashed and slammed at least once";
+    EXPECT_TRUE(dashed && slammed && fired) << "he dashed, slammed and fired at least once";
     EXPECT_FALSE(world.FindObjectOfType<WheelChairBoss>());
     ASSERT_TRUE(world.FindWithTag("Player")) << "the player lived through it";
 
