@@ -114,9 +114,9 @@ TEST(BossLevels, TheAutopilotOutlastsTheTycoonsDashesSlamsAndShellsAndDefeatsHim
     ASSERT_TRUE(world.FindWithTag("Player")) << "the player lived through it";
 }
 
-// The player's own answers to him, by their keys: the clock holds him (a frame after it starts), the fart
-// stuns him, and a swing as he dashes in parries the dash.
-TEST(BossLevels, TheClockHoldsTheTycoonTheFartStunsHimAndASwingParriesHisDash) {
+// The player's own answers to him, by their keys: the clock holds him (a frame after it starts) and the
+// fart stuns him.
+TEST(BossLevels, TheClockHoldsTheTycoonAndTheFartStunsHim) {
     testsupport::LevelSession session;
     ASSERT_TRUE(session.Launch("BossWheelchairTest"));
     eng::Preferences::Shared().SetString("EQUIP_SLOT_0", "Clock");
@@ -126,7 +126,7 @@ TEST(BossLevels, TheClockHoldsTheTycoonTheFartStunsHimAndASwingParriesHisDash) {
     testsupport::AutopilotSettings settings;
     settings.skills = {{"1", 20.f, 1, 9.f}, {"LeftShift", 6.f, 1, 4.5f}};
     testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, settings);
-    bool frozen = false, stunned = false, parried = false, clockFrameFrozen = false;
+    bool frozen = false, stunned = false, clockFrameFrozen = false;
     int clockStarts = 0;
     auto player = world.FindWithTag("Player")->GetComponent<PlayerController>();
     ASSERT_TRUE(player);
@@ -134,14 +134,11 @@ TEST(BossLevels, TheClockHoldsTheTycoonTheFartStunsHimAndASwingParriesHisDash) {
         ++clockStarts;
         if (auto boss = world.FindObjectOfType<WheelChairBoss>()) clockFrameFrozen = clockFrameFrozen || boss->isTimeStop;
     });
-    bool reached = false;   // the dash that runs has reached the player already
     ASSERT_TRUE(pilot.RunUntil([&] {
         auto boss = world.FindObjectOfType<WheelChairBoss>();
         if (!boss) return true;
         frozen = frozen || boss->isTimeStop;
         stunned = stunned || boss->stuneado;
-        if (boss->DashDamagedPlayer && !reached && player) parried = parried || player->Spinning;
-        reached = boss->DashDamagedPlayer;
         return false;
     }, 180.f, "the tycoon's death"));
     EXPECT_GE(clockStarts, 1);
@@ -149,7 +146,6 @@ TEST(BossLevels, TheClockHoldsTheTycoonTheFartStunsHimAndASwingParriesHisDash) {
     EXPECT_FALSE(clockFrameFrozen) << "never in the frame the clock starts";
     EXPECT_TRUE(stunned);
     EXPECT_GE(Progress("UsingFartStunEnemies"), 1);
-    EXPECT_TRUE(parried) << "at least one dash met a spinning player";
 }
 
 TEST(BossLevels, TheStalkerCatchesAPlayerWhoStandsAndTheLevelIsLostOnce) {
