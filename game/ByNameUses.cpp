@@ -10,9 +10,7 @@ std::vector<eng::NamedUse> ByNameUses() {
     for (std::span<const DamageTarget> list : damage_targets::All)
         for (const DamageTarget& row : list)
             if (!row.byName.type.empty()) uses.push_back(row.byName);
-    for (std::span<const eng::NamedUse> group : {std::span<const eng::NamedUse>(bosses::kUses),
-                                                 std::span<const eng::NamedUse>(boss_calls::kUses)})
-        uses.insert(uses.end(), group.begin(), group.end());
+    uses.insert(uses.end(), std::begin(bosses::kUses), std::end(bosses::kUses));
     return uses;
 }
 

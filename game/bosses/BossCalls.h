@@ -11,7 +11,6 @@ namespace bosses {
 
 inline constexpr eng::TypeName SuSController{"SuSController"};                 // the final boss, first form
 inline constexpr eng::TypeName SusControllerFaseDos{"SusControllerFaseDos"};   // and second
-inline constexpr eng::TypeName WheelChairBoss{"WheelChairBoss"};
 
 // animation events of the boss models
 inline constexpr eng::MethodName<> DealDamage{"DealDamage"};
@@ -21,7 +20,6 @@ inline constexpr eng::FieldName<eng::ObjectRef> ImpactPos{"ImpactPos"};
 
 inline constexpr eng::NamedUse kUses[] = {
     eng::Use(SuSController, DealDamage),    eng::Use(SusControllerFaseDos, DealDamage),
-    eng::Use(WheelChairBoss, ImpactPos),
 };
 
 } // namespace bosses
@@ -29,12 +27,7 @@ inline constexpr eng::NamedUse kUses[] = {
 // What the bosses reach by registered name: the bosses the bars and captions follow and the float
 // field that holds their health.
 namespace boss_calls {
-inline constexpr std::string_view WheelChairBoss = "WheelChairBoss";
 inline constexpr std::string_view SuSController = "SuSController";
 inline constexpr std::string_view SusControllerFaseDos = "SusControllerFaseDos";
 inline constexpr std::string_view health = "health";
-
-inline constexpr eng::NamedUse kUses[] = {
-    eng::Use(eng::TypeName{WheelChairBoss}, eng::FieldName<float>{health}),
-};
 } // namespace boss_calls

@@ -52,4 +52,15 @@ std::optional<eng::vec3> SearchReachable(const eng::Component& self, const eng::
     return point;
 }
 
+void AroundStart(const eng::Component& self, const eng::Ref<eng::NavMeshAgent>& agent, eng::vec3& walkPoint, bool& walkPointSet,
+                 const Wander& wander) {
+    if (!walkPointSet)
+        if (auto point = SearchReachable(self, agent, wander.centre, wander.range, wander.rayDistance, wander.groundMask)) {
+            walkPoint = *point;
+            walkPointSet = true;
+        }
+    if (walkPointSet && agent && agent->Enabled() && agent->IsOnNavMesh()) agent->SetDestination(walkPoint);
+    if (glm::distance(self.transform().Position(), walkPoint) < wander.reachedWithin) walkPointSet = false;
+}
+
 } // namespace boss_patrol

@@ -16,13 +16,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/bosses/BossCalls.h"
-#include "game/missions/Level2Controller.h"
+#include "game/bosses/BossPatrol.h"
 #include "game/bosses/BossReport.h"
 #include "game/bosses/HealthBarController.h"
 #include "game/core/AchievementManager.h"
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/InstanciaPartesAbajo.h"
 #include "game/enemies/InstanciadorPartes.h"
+#include "game/missions/Level2Controller.h"
 #include "game/missions/WinPanelUI.h"
 #include "game/player/DamageDispatch.h"
 #include "game/player/PlayerController.h"
@@ -35,7 +36,6 @@ constexpr float kStrikeTime = 0.9f;           // s a strike keeps the boss busy
 constexpr float kFirstJumpDelay = 2.f;        // s after the start before the first leap
 constexpr float kPatrolRange = 20.f;          // m, while the player stands on its head
 constexpr float kPatrolRayDistance = 7.f;     // m
-constexpr float kNavSampleRadius = 7.f;       // m
 constexpr float kLandingProbeHeight = 2.f;    // m above the player
 constexpr float kLandingProbeLength = 20.f;   // m down
 const eng::quat kUnrotated(1.f, 0.f, 0.f, 0.f);
@@ -228,36 +228,8 @@ void BossScript::StandStill() {
 // ------------------------------------------------------------------------------------ patrol
 
 void BossScript::Patrol() {
-    if (!WalkPointSet) SearchWalkPoint();
-    if (WalkPointSet && OnMesh()) Agent->SetDestination(WalkPoint);
-    if (glm::distance(transform().Position(), WalkPoint) < StopPatrolingDistance) WalkPointSet = false;
-}
-
-void BossScript::SearchWalkPoint() {
-    const float z = eng::Random::Range(-WalkPointRange, WalkPointRange);
-    const float x = eng::Random::Range(-WalkPointRange, WalkPointRange);
-    WalkPoint = {startWalkPoint.x + x, startWalkPoint.y, startWalkPoint.z + z};
-    const bool ground = world()
-                            .GetModule<eng::PhysicsWorld>()
-                            .Raycast(WalkPoint + eng::vec3(0.f, 1.f, 0.f), {0.f, -1.f, 0.f}, WalkPointRayCastDistance + 1.f,
-                                     uint32_t(WhatIsGround))
-                            .has_value();
-    const bool reachable = CanReachTarget(WalkPoint);
-    if (ground && reachable) WalkPointSet = true;
-}
-
-bool BossScript::CanReachTarget(eng::vec3 target) const {
-    if (!OnMesh()) return false;
-    auto& nav = world().GetModule<eng::NavMeshWorld>();
-    const eng::vec3 point = nav.SamplePosition(target, kNavSampleRadius).value_or(eng::vec3(target.x, 0.f, target.z));
-    for (auto& c : world().GetModule<eng::PhysicsWorld>().OverlapSphere(point, Agent->radius + 2.f)) {
-        if (!c) continue;
-        const eng::Transform& t = c->transform();
-        const bool own = &t == &transform() || t.IsChildOf(transform());
-        const bool ground = (uint32_t(WhatIsGround) >> c->gameObject().Layer()) & 1u;
-        if (!own && !ground) return false;
-    }
-    return nav.CalculatePath(Agent->NextPosition(), point).status == eng::NavPathStatus::Complete;
+    boss_patrol::AroundStart(*this, Agent, WalkPoint, WalkPointSet,
+                             {startWalkPoint, WalkPointRange, WalkPointRayCastDistance, StopPatrolingDistance, uint32_t(WhatIsGround)});
 }
 
 bool BossScript::CanReachTargetWithoutCollider(eng::vec3 target) const {

@@ -130,9 +130,7 @@ private:
     void Bonk();
     void JumpAttack();
     void Patrol();
-    void SearchWalkPoint();
     void StandStill();
-    [[nodiscard]] bool CanReachTarget(eng::vec3 target) const;
     [[nodiscard]] bool CanReachTargetWithoutCollider(eng::vec3 target) const;
     [[nodiscard]] bool OnMesh() const;
     [[nodiscard]] bool Able() const { return Health > 0.f && !IsStunning && !IsAttacking; }

@@ -25,6 +25,7 @@
 #include "game/bosses/SombreroAliadoController.h"
 #include "game/bosses/SombreroController.h"
 #include "game/bosses/VidaMotocierra.h"
+#include "game/bosses/WheelChairBoss.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void RegisterBossTypes(eng::TypeRegistry& registry) {
     BalaSniper::Register(registry);
     AutoAtaque::Register(registry);
     BackroomMonster::Register(registry);
+    WheelChairBoss::Register(registry);
     HealthBarController::Register(registry);
     HealthBarBob1::Register(registry);
     HealtBarBob2::Register(registry);

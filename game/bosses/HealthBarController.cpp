@@ -15,6 +15,7 @@
 #include "game/bosses/BossScript.h"
 #include "game/bosses/HatBoss.h"
 #include "game/bosses/MotocierraBoss.h"
+#include "game/bosses/WheelChairBoss.h"
 #include "engine/core/ByName.h"
 
 namespace {
@@ -47,8 +48,7 @@ const std::array<BarBoss, 5> kBarBosses{{
     {"HatBoss", &FindTyped<HatBoss, &HealthBarController::hatBoss>, 200.f, "/200", "health"},
     {"MotocierraBoss", &FindTyped<MotocierraBoss, &HealthBarController::motocierraBoss>, 500.f, "/500", "health"},
     {"AutoAtaque", &FindTyped<AutoAtaque, &HealthBarController::autoAtaque>, 160.f, "/160", "health"},
-    {boss_calls::WheelChairBoss, &FindNamed<boss_calls::WheelChairBoss, &HealthBarController::wheelChairBoss>, 1000.f, "/1000",
-     boss_calls::health},
+    {"WheelChairBoss", &FindTyped<WheelChairBoss, &HealthBarController::wheelChairBoss>, 1000.f, "/1000", "health"},
 }};
 
 std::string General(float value) {

@@ -17,6 +17,7 @@ class AutoAtaque;
 class BossScript;
 class HatBoss;
 class MotocierraBoss;
+class WheelChairBoss;
 
 // The event-driven boss bar: a red fill that drops at once, a white trail that follows after a short
 // delay, and "current/maximum". It follows the first of five boss types found on its object and assumes
@@ -53,7 +54,7 @@ public:
     eng::Ref<HatBoss> hatBoss;
     eng::Ref<MotocierraBoss> motocierraBoss;
     eng::Ref<AutoAtaque> autoAtaque;
-    eng::Ref<eng::Component> wheelChairBoss;
+    eng::Ref<WheelChairBoss> wheelChairBoss;
     float StartingHealth = 0.f;
     float targetWhiteFill = 1.f;
     float currentWhiteFill = 1.f;

@@ -95,10 +95,15 @@ bool MissionFlow::UnlockEquipment(const std::string& equipmentName, std::initial
     return true;
 }
 
-void MissionFlow::ReportUnarmedBossWin() {
-    auto& prefs = eng::Preferences::Shared();
+bool MissionFlow::LoadoutEmpty() {
+    const auto& prefs = eng::Preferences::Shared();
     for (int slot = 0; slot < 3; ++slot)
-        if (!prefs.GetString("EQUIP_SLOT_" + std::to_string(slot)).empty()) return;
+        if (!prefs.GetString("EQUIP_SLOT_" + std::to_string(slot)).empty()) return false;
+    return true;
+}
+
+void MissionFlow::ReportUnarmedBossWin() {
+    if (!LoadoutEmpty()) return;
     if (AchievementManager* store = AchievementManager::Instance.Get())
         store->AddProgress(AchievementType::DefeatABossWithoutUsingWeapon, 1);
 }

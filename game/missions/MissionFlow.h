@@ -72,6 +72,9 @@ public:
     // The first win of an equipment: "Unlocked " + name and one progress step of each achievement, in
     // order. False, writing nothing, when it was unlocked before.
     static bool UnlockEquipment(const std::string& equipmentName, std::initializer_list<AchievementType> achievements);
-    // A boss beaten with nothing in the three loadout slots (a missing slot is empty) counts, every time.
+
+    // A boss beaten with nothing in the three loadout slots; a slot never stored reads as empty.
+    [[nodiscard]] static bool LoadoutEmpty();
+    // Counts a boss beaten with that empty loadout, every time.
     static void ReportUnarmedBossWin();
 };

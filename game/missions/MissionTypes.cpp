@@ -35,6 +35,7 @@
 #include "game/missions/Level13Controller.h"
 #include "game/missions/Level14Controller.h"
 #include "game/missions/Level15Controller.h"
+#include "game/missions/Level21Controller.h"
 #include "game/missions/LevelTutorController.h"
 #include "game/missions/MovingHand.h"
 #include "game/missions/SpotlightRaycast.h"
@@ -155,6 +156,7 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     Level13Controller::Register(registry);
     Level14Controller::Register(registry);
     Level15Controller::Register(registry);
+    Level21Controller::Register(registry);
     TutorialController::Register(registry);
     TutorKnob::Register(registry);
     MovingHand::Register(registry);

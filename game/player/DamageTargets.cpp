@@ -24,6 +24,7 @@
 #include "game/bosses/HatBoss.h"
 #include "game/bosses/MotocierraBoss.h"
 #include "game/bosses/SniperFinger.h"
+#include "game/bosses/WheelChairBoss.h"
 #include "game/missions/Mouse.h"
 #include "game/missions/legacy/ControladorBarril.h"
 #include "game/missions/props/BreakableWall.h"
@@ -78,7 +79,7 @@ constexpr DamageTarget kProjectile[] = {
     TYPED(BazookaEnemyMotocierra,  TakeDamageByHit,               kBlood),
     Named<SuSController,           ops::TakeDamageByHitInt>(kBlood),
     Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kBlood),
-    Named<WheelChairBoss,          ops::TakeDamageByHit>(kBlood),
+    TYPED(WheelChairBoss,          TakeDamageByHit,               kBlood),
     TYPED(UltimateEnemy,           TakeDamageByHit,               kBlood),
     TYPED(UltimateBazookaEnemy,    TakeDamageByHit,               kBlood),
     TYPED(npc,                     TakeDamageByHit,               kBlood),
@@ -100,7 +101,7 @@ constexpr DamageTarget kMeleeHit[] = {
     TYPED(SniperFinger,            TakeDamage,                    kEffect),
     TYPED(MotocierraBoss,          TakeDamageByHit,               kAtImpactPos),
     Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kEffect),
-    Named<WheelChairBoss,          ops::TakeDamageByHit>(kAtImpactPos),
+    TYPED(WheelChairBoss,          TakeDamageByHit,               kAtImpactPos),
     Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage", kEffect),
 };
 
@@ -113,7 +114,7 @@ constexpr DamageTarget kFartStun[] = {
     TYPED(MotocierraBoss,          StunByPedo),
     Named<SusControllerFaseDos,    ops::StunByPedo>(),
     TYPED(BossScript,              StunByPedo),
-    Named<WheelChairBoss,          ops::StunByPedo>(),
+    TYPED(WheelChairBoss,          StunByPedo),
     TYPED(FakePlayer,              ApplyStun),
 };
 
@@ -126,7 +127,7 @@ constexpr DamageTarget kChainsawSweep[] = {
     TYPED(MotocierraBoss,          TakeDamageByHit,               kEffect),
     Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kEffect),
     TYPED(Tree,                    DestroyTree,                   kEffect),
-    Named<WheelChairBoss,          ops::TakeDamageByHit>(kEffect),
+    TYPED(WheelChairBoss,          TakeDamageByHit,               kEffect),
     Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage", kEffect),
 };
 
@@ -143,7 +144,7 @@ constexpr DamageTarget kBombRemote[] = {
     TYPED(ControladorBarril,       DestruirTorre),
     TYPED(MotocierraBoss,          TakeDamage),
     Named<SusControllerFaseDos,    ops::TakeDamage>(),
-    Named<WheelChairBoss,          ops::TakeDamage>(),
+    TYPED(WheelChairBoss,          TakeDamage),
     TYPED(BreakableWall,           ExplodeWall),
     Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage"),
 };
@@ -161,7 +162,7 @@ constexpr DamageTarget kThrownBomb[] = {
     TYPED(MotocierraBoss,          TakeDamage),
     Named<SuSController,           ops::TakeDamage>(),
     Named<SusControllerFaseDos,    ops::TakeDamage>(),
-    Named<WheelChairBoss,          ops::TakeDamage>(),
+    TYPED(WheelChairBoss,          TakeDamage),
     TYPED(BreakableWall,           ExplodeWall),
     TYPED(ExplosionTrain,          DestruirAuto),
     Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage"),
@@ -178,7 +179,7 @@ constexpr DamageTarget kBatSwing[] = {
     TYPED(MotocierraBoss,          TakeDamageByHit),
     Named<SuSController,           ops::TakeDamageByHitInt>(),
     Named<SusControllerFaseDos,    ops::TakeDamageByHit>(),
-    Named<WheelChairBoss,          ops::TakeDamageByHit>(),
+    TYPED(WheelChairBoss,          TakeDamageByHit),
     WhackAMole(),
     Typed<PlayerController, kPlayerHitFrom>("PlayerController", "TakeDamage"),
     Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage"),

@@ -1,12 +1,17 @@
 // Each boss's test level played from its content files by the autopilot, through the input module only:
-// the level-2 boss, the sniper and the enemy car are defeated; the stalker catches a player who stands.
+// the level-2 boss, the sniper, the enemy car and the wheelchair tycoon are defeated; the stalker catches
+// a player who stands.
 #include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/io/Preferences.h"
 #include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossScript.h"
 #include "game/bosses/HatBoss.h"
 #include "game/bosses/MotocierraBoss.h"
 #include "game/bosses/SniperFinger.h"
+#include "game/bosses/WheelChairBoss.h"
 #include "game/core/AchievementManager.h"
 #include "game/player/PlayerController.h"
 #include "support/Autopilot.h"
@@ -87,6 +92,62 @@ TEST(BossLevels, TheAutopilotShootsTheEnemyCarToPiecesWithThePistol) {
     EXPECT_EQ(session.Text("BossBar/Bar/HpText"), "0/160");
     EXPECT_EQ(session.Text("BossBar/Name"), "Enemy Car:  ");
     EXPECT_EQ(Progress("DefeatEnemies"), 1);
+}
+
+TEST(BossLevels, TheAutopilotOutlastsTheTycoonsDashesSlamsAndShellsAndDefeatsHim) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch("BossWheelchairTest"));
+    auto& world = session.world();
+    std::vector<int> skills;   // the cycle as it ran
+    eng::LogCapture log;
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()});
+    ASSERT_TRUE(pilot.RunUntil([&] {
+        auto boss = world.FindObjectOfType<WheelChairBoss>();
+        if (!boss) return true;
+        const int skill = boss->isDashing ? 0 : boss->isJumping ? 1 : boss->isShooting ? 2 : -1;
+        if (skill >= 0 && (skills.empty() || skills.back() != skill)) skills.push_back(skill);
+        return false;
+    }, 180.f, "the tycoon's death"));
+    ASSERT_GE(skills.size(), 3u) << "a whole cycle at least";
+    for (size_t i = 0; i < skills.size(); ++i) EXPECT_EQ(skills[i], int(i % 3)) << "dash, slam, burst, in turn";
+    EXPECT_EQ(Progress("DefeatEnemies"), 1);
+    EXPECT_EQ(session.Text("BossBar/Bar/HpText"), "0/1000");
+    EXPECT_TRUE(log.Contains("no Level21Controller")) << "the test level has no mission: said once, and he dies all the same";
+    ASSERT_TRUE(world.FindWithTag("Player")) << "the player lived through it";
+}
+
+// The player's own answers to him, by their keys: the clock holds him (a frame after it starts) and the
+// fart stuns him.
+TEST(BossLevels, TheClockHoldsTheTycoonAndTheFartStunsHim) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch("BossWheelchairTest"));
+    eng::Preferences::Shared().SetString("EQUIP_SLOT_0", "Clock");
+    eng::Preferences::Shared().Save();
+    ASSERT_TRUE(session.Launch("BossWheelchairTest"));
+    auto& world = session.world();
+    testsupport::AutopilotSettings settings;
+    settings.skills = {{"1", 20.f, 1, 9.f}, {"LeftShift", 6.f, 1, 4.5f}};
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, settings);
+    bool frozen = false, stunned = false, clockFrameFrozen = false;
+    int clockStarts = 0;
+    auto player = world.FindWithTag("Player")->GetComponent<PlayerController>();
+    ASSERT_TRUE(player);
+    auto clock = player->OnClockSkillStart.Subscribe([&] {
+        ++clockStarts;
+        if (auto boss = world.FindObjectOfType<WheelChairBoss>()) clockFrameFrozen = clockFrameFrozen || boss->isTimeStop;
+    });
+    ASSERT_TRUE(pilot.RunUntil([&] {
+        auto boss = world.FindObjectOfType<WheelChairBoss>();
+        if (!boss) return true;
+        frozen = frozen || boss->isTimeStop;
+        stunned = stunned || boss->stuneado;
+        return false;
+    }, 180.f, "the tycoon's death"));
+    EXPECT_GE(clockStarts, 1);
+    EXPECT_TRUE(frozen) << "the clock held him";
+    EXPECT_FALSE(clockFrameFrozen) << "never in the frame the clock starts";
+    EXPECT_TRUE(stunned);
+    EXPECT_GE(Progress("UsingFartStunEnemies"), 1);
 }
 
 TEST(BossLevels, TheStalkerCatchesAPlayerWhoStandsAndTheLevelIsLostOnce) {

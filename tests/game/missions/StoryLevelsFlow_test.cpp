@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/bosses/WheelChairBoss.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
 #include "game/enemies/UltimateEnemy.h"
 #include "game/missions/Level2Controller.h"
@@ -105,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, TargetAfterTheLoss,
         AfterLossCase{"Level14", 15, "Done Level 14", [](eng::World& w) {
             for (auto& wall : w.FindObjectsOfType<BreakableWall>()) wall->ExplodeWall();
         }},
-        AfterLossCase{"Level15", 16, "Done Level 15", [](eng::World& w) { w.FindObjectOfType<Level15Controller>()->Win(); }}),
+        AfterLossCase{"Level15", 16, "Done Level 15", [](eng::World& w) { w.FindObjectOfType<Level15Controller>()->Win(); }},
+        AfterLossCase{"Level21", 22, "Done Level 21", [](eng::World& w) { w.FindObjectOfType<WheelChairBoss>()->TakeDamage(100000); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The tutorial's replay pays at the destination, once, however often the player drives through it.

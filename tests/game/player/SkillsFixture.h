@@ -18,6 +18,7 @@
 #include "game/bosses/HatBoss.h"
 #include "game/bosses/MotocierraBoss.h"
 #include "game/bosses/SniperFinger.h"
+#include "game/bosses/WheelChairBoss.h"
 #include "game/enemies/ExplosionAuto.h"
 #include "game/enemies/ExplosionTrain.h"
 #include "game/enemies/PanchoCarroController.h"
@@ -51,7 +52,7 @@ inline std::string Num(float v) {
 }
 
 // The receivers the game names before their classes exist.
-inline constexpr const char* kStandIns[] = {"SuSController", "SusControllerFaseDos", "WheelChairBoss"};
+inline constexpr const char* kStandIns[] = {"SuSController", "SusControllerFaseDos"};
 inline constexpr int kStandInCount = int(std::size(kStandIns));
 constexpr int StandInIndex(std::string_view name) {
     for (int i = 0; i < kStandInCount; ++i)
@@ -147,6 +148,7 @@ protected:
         Idle<AutoAtaque>(o);
         Idle<FakePlayer>(o);
         Idle<Mouse>(o)->isHiding = false;   // up: the bat scores on it
+        Idle<WheelChairBoss>(o);
         AddAll(o, std::make_integer_sequence<int, kStandInCount>{});
         return o;
     }
