@@ -25,6 +25,8 @@
 #include "game/missions/Level6Controller.h"
 #include "game/missions/Level7Controller.h"
 #include "game/missions/Level8Controller.h"
+#include "game/missions/Level9Controller.h"
+#include "game/missions/Level10Controller.h"
 #include "game/missions/LevelTutorController.h"
 #include "game/missions/MovingHand.h"
 #include "game/missions/SpotlightRaycast.h"
@@ -37,6 +39,7 @@
 #include "game/missions/props/Hamburger.h"
 #include "game/missions/props/ResorteController.h"
 #include "game/missions/props/TpSurvival1.h"
+#include "game/missions/props/TpCutscene.h"
 #include "game/missions/legacy/DestroyAfterSecons.h"
 #include "game/missions/props/Billboard.h"
 #include "game/missions/props/BombActivation.h"
@@ -129,6 +132,8 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     Level6Controller::Register(registry);
     Level7Controller::Register(registry);
     Level8Controller::Register(registry);
+    Level9Controller::Register(registry);
+    Level10Controller::Register(registry);
     TutorialController::Register(registry);
     TutorKnob::Register(registry);
     MovingHand::Register(registry);
@@ -157,6 +162,7 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     ResorteController::Register(registry);
     TpSurvival1::Register(registry);
     BombRemoteControlDestination::Register(registry);
+    TpCutscene::Register(registry);
     Billboard::Register(registry);
     BounceObject::Register(registry);
     ZombieSFX::Register(registry);
