@@ -34,7 +34,7 @@ TEST(Level10, TheChestWinsThePanelPaysTheRewardThenFiveHundred) {
     EXPECT_EQ(session.Text(kBanner), "I once heard there was a treasure chest somewhere around here 0/1");
     ASSERT_TRUE(pilot.RunUntil([&] { return mission->hasWon; }, 170.f, "the chest"));
     const double target = world.time().time;
-    EXPECT_GT(target, 20.0) << "a hunt, not a step";
+    EXPECT_GT(target, 60.0) << "a hunt, not a step";
     EXPECT_EQ(session.Text(kBanner), "I once heard there was a treasure chest somewhere around here 1/1");
     EXPECT_TRUE(world.Find(kChest)->GetComponent<TpCutscene>()->hadWon);
     EXPECT_EQ(eng::Preferences::Shared().GetInt("PLAYER_COIN", 100), 100) << "paid with the win panel";
