@@ -45,9 +45,7 @@ void Level4Controller::Register(eng::TypeRegistry& registry) {
 }
 
 std::string Level4Controller::Banner(float survived, float target) {
-    char seconds[16];
-    std::snprintf(seconds, sizeof seconds, "%02d", int(std::floor(std::max(survived, 0.f))));
-    return Sentence() + seconds + "/" + Shortest(target) + "</color>";
+    return MissionFlow::SurvivalBanner(kObjective, survived, target);
 }
 
 void Level4Controller::OnCreate() {

@@ -1,5 +1,9 @@
 #include "game/missions/MissionFlow.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
@@ -17,6 +21,15 @@
 
 std::string MissionFlow::Banner(std::string_view sentence, int progress, int target) {
     return std::string(sentence) + " <color=#DB5741>" + std::to_string(progress) + "/" + std::to_string(target) + "</color>";
+}
+
+std::string MissionFlow::SurvivalBanner(std::string_view sentence, float survived, float target) {
+    const int whole = int(std::floor(std::max(survived, 0.f)));
+    std::string seconds = std::to_string(whole);
+    if (seconds.size() < 2) seconds.insert(0, 2 - seconds.size(), '0');
+    char shortest[32];
+    const auto written = std::to_chars(shortest, shortest + sizeof shortest, target);
+    return std::string(sentence) + " <color=#DB5741>" + seconds + "/" + std::string(shortest, written.ptr) + "</color>";
 }
 
 std::string MissionFlow::DoneKey(int level) { return level == 0 ? "Done Tutorial" : "Done Level " + std::to_string(level); }

@@ -28,6 +28,9 @@ public:
 
     // "Defeat all enemies that you can see <color=#DB5741>3/8</color>"
     [[nodiscard]] static std::string Banner(std::string_view sentence, int progress, int target);
+    // A survival timer's banner: "... <color=#DB5741>07/90</color>", whole seconds survived in at least
+    // two digits over the target as short as it writes ("90", "62.5").
+    [[nodiscard]] static std::string SurvivalBanner(std::string_view sentence, float survived, float target);
     // "Done Level N", or "Done Tutorial" for level 0: the level has been won before.
     [[nodiscard]] static std::string DoneKey(int level);
     [[nodiscard]] static bool IsDone(int level);

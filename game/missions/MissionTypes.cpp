@@ -36,6 +36,8 @@
 #include "game/missions/Level14Controller.h"
 #include "game/missions/Level15Controller.h"
 #include "game/missions/Level21Controller.h"
+#include "game/missions/Level9Controller.h"
+#include "game/missions/Level10Controller.h"
 #include "game/missions/LevelTutorController.h"
 #include "game/missions/MovingHand.h"
 #include "game/missions/SpotlightRaycast.h"
@@ -54,6 +56,7 @@
 #include "game/missions/props/DinamitaController.h"
 #include "game/missions/props/Level12EndCollider.h"
 #include "game/missions/props/tpLevel16.h"
+#include "game/missions/props/TpCutscene.h"
 #include "game/missions/legacy/DestroyAfterSecons.h"
 #include "game/missions/props/Billboard.h"
 #include "game/missions/props/BombActivation.h"
@@ -157,6 +160,8 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     Level14Controller::Register(registry);
     Level15Controller::Register(registry);
     Level21Controller::Register(registry);
+    Level9Controller::Register(registry);
+    Level10Controller::Register(registry);
     TutorialController::Register(registry);
     TutorKnob::Register(registry);
     MovingHand::Register(registry);
@@ -191,6 +196,7 @@ void RegisterMissionTypes(eng::TypeRegistry& registry) {
     DinamitaController::Register(registry);
     tpLevel16::Register(registry);
     ChainsawCutscene::Register(registry);
+    TpCutscene::Register(registry);
     Billboard::Register(registry);
     BounceObject::Register(registry);
     ZombieSFX::Register(registry);

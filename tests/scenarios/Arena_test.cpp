@@ -16,6 +16,8 @@
 #include "game/arena/PVPLevel.h"
 #include "game/arena/PlayerInfo.h"
 #include "game/arena/PVPManager.h"
+#include "game/arena/PortalManager.h"
+#include "game/arena/teleporter.h"
 #include "game/core/CoinController.h"
 #include "game/services/TolvoBridge.h"
 #include "game/player/LoadWheelChairNCharacter.h"
@@ -115,6 +117,7 @@ TEST(Arena, AutopilotPlaysTheHumanAndTheBoardPaysItsPlace) {
     auto& world = session.world();
     world.Step(kFrame);
     const int coinsBefore = Coins();
+    const int defeatsBefore = std::max(testsupport::LevelSession::Progress("DefeatEnemies"), 0);
     testsupport::AutopilotSettings settings;
     settings.seed = 5;
     settings.attackRange = 2.4f;
@@ -132,10 +135,35 @@ TEST(Arena, AutopilotPlaysTheHumanAndTheBoardPaysItsPlace) {
     EXPECT_GE(reward, kLow[rank - 1]) << "place " << rank;
     EXPECT_LE(reward, kHigh[rank - 1]) << "place " << rank;
     EXPECT_EQ(session.Text("Board/Reward/Amount").empty(), false);
-    // The human's own kills pay 100 each on top.
-    const int kills = (Coins() - coinsBefore - reward) / 100;
+    // The human's own kills pay 100 each on top, and each counts one defeat.
+    const int kills = std::max(testsupport::LevelSession::Progress("DefeatEnemies"), 0) - defeatsBefore;
     EXPECT_EQ(Coins(), coinsBefore + reward + 100 * kills);
-    EXPECT_GE(kills, 0);
+}
+
+// A bot worn down to its last hit, finished by the autopilot's bat: 100 coins and one defeat, at once.
+TEST(Arena, TheHumansFinishingBlowPaysAHundredAndCountsADefeat) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch(kArena, 6));
+    auto& world = session.world();
+    world.Step(kFrame);
+    PVPManager* manager = PVPManager::Instance.Get();
+    ASSERT_TRUE(manager && manager->fakePlayers.size() == 3u);
+    const int coinsBefore = Coins();
+    const int defeatsBefore = std::max(testsupport::LevelSession::Progress("DefeatEnemies"), 0);
+    eng::Ref<FakePlayer> prey = manager->fakePlayers.front();
+    prey->Health = 1.f;
+    prey->IsInvincible = false;
+    for (auto& bot : manager->fakePlayers)
+        if (bot != prey) bot->IsInvincible = true;   // only the human's blow may finish the prey
+    testsupport::AutopilotSettings settings;
+    settings.seed = 6;
+    settings.alive = [&](const eng::GameObject& o) { return prey && &o == &prey->gameObject() && !o.IsBeingDestroyed(); };
+    testsupport::Autopilot pilot(world, {testsupport::Goal::KillAll("Player")}, settings);
+    ASSERT_TRUE(pilot.RunUntil([&] { return !prey || prey->Health <= 0.f; }, 60.f, "the finishing blow"));
+    EXPECT_EQ(Coins(), coinsBefore + 100);
+    EXPECT_EQ(testsupport::LevelSession::Progress("DefeatEnemies"), defeatsBefore + 1);
+    for (int i = 0; i < 120; ++i) world.Step(kFrame);
+    EXPECT_EQ(Coins(), coinsBefore + 100) << "one reward per bot";
 }
 
 TEST(Arena, SurrenderByClickEndsTheMatchWithTheHumanLast) {
@@ -217,5 +245,112 @@ TEST(Arena, TryOutOfferOnTheThirdStartRebuildsTheHumanWithTheLockedItem) {
     else EXPECT_FLOAT_EQ(human->DameBonus, 1.f) << stat;
     EXPECT_FALSE(eng::Preferences::Shared().HasKey("Unlocked_" + item)) << "tried, not bought";
 }
+
+// ------------------------------------------------------------------------------------------- portals
+
+// The portal on the ground of each variant and the spot it leads to.
+struct GroundPortal {
+    const char* variant;
+    const char* portal;
+    const char* exit;
+};
+constexpr GroundPortal kGroundPortals[] = {{"Yard", "PortalEast", "ExitEast"}, {"Plaza", "PortalNorth", "ExitNorth"}};
+
+const GroundPortal* GroundPortalOf(const PVPManager& manager) {
+    const PVPLevel* level = manager.currentPVPLevel.Get();
+    for (const GroundPortal& p : kGroundPortals)
+        if (level && level->gameObject().Name() == p.variant) return &p;
+    return nullptr;
+}
+
+// Watches one body for the frame it jumps farther than it can drive: where it left from and where it came out.
+struct JumpWatch {
+    eng::vec3 last{0.f}, from{0.f}, to{0.f};
+    bool started = false, jumped = false;
+    bool operator()(eng::vec3 now) {
+        if (started && !jumped && glm::length(now - last) > 4.f) {
+            from = last;
+            to = now;
+            jumped = true;
+        }
+        last = now;
+        started = true;
+        return jumped;
+    }
+};
+
+class ArenaPortals : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(ArenaPortals, TheHumanDrivenIntoThePortalComesOutAtItsExit) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch(kArena, GetParam()));
+    auto& world = session.world();
+    world.Step(kFrame);
+    PVPManager* manager = PVPManager::Instance.Get();
+    ASSERT_TRUE(manager && manager->playerController);
+    const GroundPortal* portal = GroundPortalOf(*manager);
+    ASSERT_TRUE(portal) << "a variant with a ground portal is in play";
+    const std::string base = std::string("Arena/") + portal->variant + "/";
+    const eng::vec3 entry = world.Find(base + portal->portal)->transform().Position();
+    const eng::vec3 exit = world.Find(base + portal->exit)->transform().Position();
+    for (auto& bot : manager->fakePlayers) bot->IsInvincible = true;   // the drive, not the fight, is under test
+    manager->playerController->IsInvincible = true;
+
+    JumpWatch watch;
+    eng::Transform& human = manager->playerController->transform();
+    testsupport::Autopilot pilot(world, {testsupport::Goal::GoUntil(base + portal->portal, "the portal", [&] { return watch(human.Position()); })});
+    ASSERT_TRUE(pilot.RunGoals(60.f));
+    EXPECT_LT(glm::length(watch.from - entry), 2.f) << "left from the portal";
+    EXPECT_LT(glm::length(watch.to - exit), 0.5f) << "came out at its exit";
+    for (int i = 0; i < 30; ++i) world.Step(kFrame);
+    EXPECT_LT(glm::length(human.Position() - exit), 2.5f) << "and stays there";
+}
+
+// With nobody to reach but a human on top of the outer wall, the last bot gives up on its path and takes the
+// portal nearest to it among those of the variant in play, and comes out at that portal's exit.
+TEST_P(ArenaPortals, ABotWithoutAPathTakesTheNearestPortalOfTheVariantInPlay) {
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch(kArena, GetParam()));
+    auto& world = session.world();
+    world.Step(kFrame);
+    PVPManager* manager = PVPManager::Instance.Get();
+    ASSERT_TRUE(manager && manager->playerController && manager->currentPVPLevel);
+    ASSERT_EQ(manager->fakePlayers.size(), 3u);
+    eng::Ref<FakePlayer> bot = manager->fakePlayers.front();
+    for (auto& other : std::vector<eng::Ref<FakePlayer>>(manager->fakePlayers))
+        if (other != bot) other->TakeDamage(1000.f, false);
+    for (int i = 0; i < 10; ++i) world.Step(kFrame);
+    ASSERT_TRUE(bot);
+    ASSERT_EQ(manager->fakePlayers.size(), 1u);
+    // On top of the 6 m wall: no path leads there.
+    const eng::vec3 top = world.Find("Arena/" + manager->currentPVPLevel->gameObject().Name() + "/WallEast")->transform().Position() +
+                          eng::vec3(0.f, 3.1f, 0.f);
+    manager->playerController->IsInvincible = true;
+    manager->playerController->transform().SetPosition(top);
+
+    eng::vec3 decidedAt{0.f};
+    for (int i = 0; i < int(10.f / kFrame) && bot->currentState != FakePlayer::State::GoToPortal; ++i) {
+        decidedAt = bot->transform().Position();
+        world.Step(kFrame);
+    }
+    ASSERT_EQ(bot->currentState, FakePlayer::State::GoToPortal) << "the bot gave up on its path";
+    ASSERT_TRUE(bot->currentPortal);
+    const eng::Ref<teleporter> chosen = bot->currentPortal;
+    const eng::GameObject& level = manager->currentPVPLevel->gameObject();
+    float nearest = 1e9f;
+    for (auto& p : PortalManager::Instance->portals)
+        if (p && p->gameObject().transform().Parent() == &level.transform())
+            nearest = std::min(nearest, glm::length(p->transform().Position() - decidedAt));
+    EXPECT_EQ(chosen->gameObject().transform().Parent(), &level.transform()) << "a portal of the variant in play";
+    EXPECT_NEAR(glm::length(chosen->transform().Position() - decidedAt), nearest, 0.05f) << "the nearest of them";
+
+    JumpWatch watch;
+    for (int i = 0; i < int(30.f / kFrame) && !watch(bot->transform().Position()); ++i) world.Step(kFrame);
+    ASSERT_TRUE(watch.jumped) << "the bot reached its portal";
+    EXPECT_LT(glm::length(watch.from - chosen->transform().Position()), 2.f);
+    EXPECT_LT(glm::length(watch.to - chosen->Target->Position()), 0.5f) << "and came out at its exit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ArenaPortals, testing::Values(1u, 2u, 3u));
 
 } // namespace

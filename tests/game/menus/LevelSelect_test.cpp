@@ -123,6 +123,12 @@ TEST_F(LevelList, OnlyUnlockedEntriesPlayAndUnlockAllOpensThemAll) {
 }
 
 TEST_F(LevelList, LevelsWithoutASceneAreShownLockedAndNeverLoad) {
+    // A build that lacks two of the levels' scenes (levels 3 and 20).
+    auto lacking = eng::Content::BuildList();
+    ASSERT_GT(lacking.size(), 21u);
+    lacking[4].build = nullptr;
+    lacking[21].build = nullptr;
+    world.SetBuildList(std::move(lacking), eng::Content::ExtraScenes());
     OpenMenuSettled();
     ASSERT_TRUE(GameController::Instance);
     GameController::Instance->UnlockAll = true;   // even then
@@ -144,7 +150,7 @@ TEST_F(LevelList, LevelsWithoutASceneAreShownLockedAndNeverLoad) {
             ASSERT_EQ(world.ActiveScene().Name(), "Menu") << EntryName(p) << " has no scene and must not load";
         }
     }
-    EXPECT_GT(missing, 0) << "the tutorial at least has no scene yet";
+    EXPECT_EQ(missing, 2);
 }
 
 TEST_F(LevelList, WithoutATutorialToWinLevel1IsOpenFromTheStart) {
