@@ -11,8 +11,6 @@ namespace bosses {
 
 inline constexpr eng::TypeName HatBoss{"HatBoss"};
 inline constexpr eng::TypeName MotocierraBoss{"MotocierraBoss"};               // the chainsaw boss
-inline constexpr eng::TypeName SuSController{"SuSController"};                 // the final boss, first form
-inline constexpr eng::TypeName SusControllerFaseDos{"SusControllerFaseDos"};   // and second
 inline constexpr eng::TypeName WheelChairBoss{"WheelChairBoss"};
 
 // animation events of the boss models
@@ -25,8 +23,7 @@ inline constexpr eng::FieldName<eng::ObjectRef> ImpactPos{"ImpactPos"};
 
 inline constexpr eng::NamedUse kUses[] = {
     eng::Use(HatBoss, ThrowHat),            eng::Use(HatBoss, Shoot),
-    eng::Use(MotocierraBoss, DealDamage),   eng::Use(SuSController, DealDamage),
-    eng::Use(SusControllerFaseDos, DealDamage),
+    eng::Use(MotocierraBoss, DealDamage),
     eng::Use(HatBoss, ImpactPos),           eng::Use(MotocierraBoss, ImpactPos),
     eng::Use(WheelChairBoss, ImpactPos),
 };
@@ -42,8 +39,6 @@ inline constexpr std::string_view Lose = "Lose";
 inline constexpr std::string_view HatBoss = "HatBoss";
 inline constexpr std::string_view MotocierraBoss = "MotocierraBoss";
 inline constexpr std::string_view WheelChairBoss = "WheelChairBoss";
-inline constexpr std::string_view SuSController = "SuSController";
-inline constexpr std::string_view SusControllerFaseDos = "SusControllerFaseDos";
 inline constexpr std::string_view health = "health";
 
 inline constexpr eng::NamedUse kUses[] = {

@@ -2,14 +2,18 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/bosses/AutoAtaque.h"
+#include "game/bosses/AutoLanzable.h"
 #include "game/bosses/BackroomMonster.h"
 #include "game/bosses/BalaSniper.h"
+#include "game/bosses/BalaSusController.h"
 #include "game/bosses/BossHealth.h"
 #include "game/bosses/BossScript.h"
 #include "game/bosses/BossSniperHealth.h"
 #include "game/bosses/BossVidaController.h"
 #include "game/bosses/CarHealth.h"
 #include "game/bosses/ControlTextoJefeFinal.h"
+#include "game/bosses/DesaparecerAuto.h"
+#include "game/bosses/FadeoutControllerSUs.h"
 #include "game/bosses/FatBossSFX.h"
 #include "game/bosses/HealtBarBob2.h"
 #include "game/bosses/HealtBarHat.h"
@@ -18,7 +22,12 @@
 #include "game/bosses/HealthBarController.h"
 #include "game/bosses/HealthBarSniper.h"
 #include "game/bosses/HealthBarrChainsaw.h"
+#include "game/bosses/Level21.h"
+#include "game/bosses/SUsfasedosFADE.h"
 #include "game/bosses/SniperFinger.h"
+#include "game/bosses/SuSController.h"
+#include "game/bosses/SusControllerFaseDos.h"
+#include "game/bosses/SusLanzaAutos.h"
 
 namespace game {
 
@@ -29,6 +38,15 @@ void RegisterBossTypes(eng::TypeRegistry& registry) {
     BalaSniper::Register(registry);
     AutoAtaque::Register(registry);
     BackroomMonster::Register(registry);
+    SuSController::Register(registry);
+    FadeoutControllerSUs::Register(registry);
+    SusControllerFaseDos::Register(registry);
+    SUsfasedosFADE::Register(registry);
+    BalaSusController::Register(registry);
+    Level21::Register(registry);
+    SusLanzaAutos::Register(registry);
+    AutoLanzable::Register(registry);
+    DesaparecerAuto::Register(registry);
     HealthBarController::Register(registry);
     HealthBarBob1::Register(registry);
     HealtBarBob2::Register(registry);

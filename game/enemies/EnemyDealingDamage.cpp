@@ -4,6 +4,8 @@
 #include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossCalls.h"
 #include "game/bosses/BossScript.h"
+#include "game/bosses/SuSController.h"
+#include "game/bosses/SusControllerFaseDos.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
 #include "game/enemies/UltimateEnemy.h"
 
@@ -32,8 +34,8 @@ void EnemyDealingDamage::ThrowHat() { Forward(HatBoss, bosses::HatBoss, bosses::
 void EnemyDealingDamage::BossHatShoot() { Forward(HatBoss, bosses::HatBoss, bosses::Shoot); }
 void EnemyDealingDamage::MotocierraBossDealingDamage() { Forward(MotocierraBoss, bosses::MotocierraBoss, bosses::DealDamage); }
 void EnemyDealingDamage::SusFinalDealingDamage() {
-    Forward(suSController, bosses::SuSController, bosses::DealDamage);
-    Forward(SusControllerFaseDos, bosses::SusControllerFaseDos, bosses::DealDamage);
+    if (auto first = On<::SuSController>(suSController)) first->DealDamage();
+    if (auto second = On<::SusControllerFaseDos>(SusControllerFaseDos)) second->DealDamage();
 }
 void EnemyDealingDamage::AutoAtaqueShoot() {
     if (auto car = On<::AutoAtaque>(AutoAtaque)) car->Shoot();

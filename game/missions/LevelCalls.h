@@ -6,7 +6,7 @@
 
 namespace level_calls {
 
-// the missions the props report to
+// the missions the props and the bosses report to
 inline constexpr eng::TypeName Level12Controller{"Level12Controller"};
 inline constexpr eng::MethodName<> UpdateBrokenPillarNumber{"UpdateBrokenPillarNumber"};
 inline constexpr eng::TypeName Level14Controller{"Level14Controller"};
@@ -18,11 +18,16 @@ inline constexpr eng::MethodName<> UpdateCutTreeNumber{"UpdateCutTreeNumber"};
 inline constexpr eng::TypeName Level13Controller{"Level13Controller"};
 inline constexpr eng::MethodName<int> ChangWave{"ChangWave"};
 
+// the last level's mission, which the final boss's second phase completes
+inline constexpr eng::TypeName Level21Controller{"Level21Controller"};
+inline constexpr eng::MethodName<> DoneMission{"DoneMission"};
+
 inline constexpr eng::NamedUse kUses[] = {
     eng::Use(Level12Controller, UpdateBrokenPillarNumber),
     eng::Use(Level14Controller, DestroyWall),
     eng::Use(Level17Controller, UpdateCutTreeNumber),
     eng::Use(Level13Controller, ChangWave),
+    eng::Use(Level21Controller, DoneMission),
 };
 
 } // namespace level_calls

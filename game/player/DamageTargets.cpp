@@ -22,6 +22,8 @@
 #include "game/bosses/BossCalls.h"
 #include "game/bosses/BossScript.h"
 #include "game/bosses/SniperFinger.h"
+#include "game/bosses/SuSController.h"
+#include "game/bosses/SusControllerFaseDos.h"
 #include "game/missions/LevelCalls.h"
 #include "game/missions/Mouse.h"
 #include "game/missions/legacy/ControladorBarril.h"
@@ -76,8 +78,8 @@ constexpr DamageTarget kProjectile[] = {
     Named<MotocierraBoss,          ops::TakeDamage>(kBlood),
     TYPED(EnemyChainsaw,           TakeDamageByHit,               kBlood),
     TYPED(BazookaEnemyMotocierra,  TakeDamageByHit,               kBlood),
-    Named<SuSController,           ops::TakeDamageByHitInt>(kBlood),
-    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kBlood),
+    TYPED(SuSController,           TakeDamageByHit,               kBlood),
+    TYPED(SusControllerFaseDos,    TakeDamageByHit,               kBlood),
     Named<WheelChairBoss,          ops::TakeDamageByHit>(kBlood),
     TYPED(UltimateEnemy,           TakeDamageByHit,               kBlood),
     TYPED(UltimateBazookaEnemy,    TakeDamageByHit,               kBlood),
@@ -99,7 +101,7 @@ constexpr DamageTarget kMeleeHit[] = {
     Named<HatBoss,                 ops::TakeDamageByHit>(kAtImpactPos),
     TYPED(SniperFinger,            TakeDamage,                    kEffect),
     Named<MotocierraBoss,          ops::TakeDamageByHit>(kAtImpactPos),
-    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kEffect),
+    TYPED(SusControllerFaseDos,    TakeDamageByHit,               kEffect),
     Named<WheelChairBoss,          ops::TakeDamageByHit>(kAtImpactPos),
     Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage", kEffect),
 };
@@ -111,7 +113,7 @@ constexpr DamageTarget kFartStun[] = {
     TYPED(npc,                     StunByPedo),
     Named<HatBoss,                 ops::StunByPedo>(),
     Named<MotocierraBoss,          ops::StunByPedo>(),
-    Named<SusControllerFaseDos,    ops::StunByPedo>(),
+    TYPED(SusControllerFaseDos,    StunByPedo),
     TYPED(BossScript,              StunByPedo),
     Named<WheelChairBoss,          ops::StunByPedo>(),
     TYPED(FakePlayer,              ApplyStun),
@@ -124,7 +126,7 @@ constexpr DamageTarget kChainsawSweep[] = {
     TYPED(BossScript,              TakeDamageByHit,               kEffect),
     Named<HatBoss,                 ops::TakeDamageByHit>(kEffect),
     Named<MotocierraBoss,          ops::TakeDamageByHit>(kEffect),
-    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kEffect),
+    TYPED(SusControllerFaseDos,    TakeDamageByHit,               kEffect),
     TYPED(Tree,                    DestroyTree,                   kEffect),
     Named<WheelChairBoss,          ops::TakeDamageByHit>(kEffect),
     Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage", kEffect),
@@ -142,7 +144,7 @@ constexpr DamageTarget kBombRemote[] = {
     TYPED(SniperFinger,            TakeDamage),
     TYPED(ControladorBarril,       DestruirTorre),
     Named<MotocierraBoss,          ops::TakeDamage>(),
-    Named<SusControllerFaseDos,    ops::TakeDamage>(),
+    TYPED(SusControllerFaseDos,    TakeDamage),
     Named<WheelChairBoss,          ops::TakeDamage>(),
     TYPED(BreakableWall,           ExplodeWall),
     Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage"),
@@ -159,8 +161,8 @@ constexpr DamageTarget kThrownBomb[] = {
     TYPED(SniperFinger,            TakeDamage),
     TYPED(ControladorBarril,       DestruirTorre),
     Named<MotocierraBoss,          ops::TakeDamage>(),
-    Named<SuSController,           ops::TakeDamage>(),
-    Named<SusControllerFaseDos,    ops::TakeDamage>(),
+    TYPED(SuSController,           TakeDamage),
+    TYPED(SusControllerFaseDos,    TakeDamage),
     Named<WheelChairBoss,          ops::TakeDamage>(),
     TYPED(BreakableWall,           ExplodeWall),
     TYPED(ExplosionTrain,          DestruirAuto),
@@ -176,8 +178,8 @@ constexpr DamageTarget kBatSwing[] = {
     Named<HatBoss,                 ops::TakeDamageByHit>(),
     TYPED(SniperFinger,            TakeDamage),
     Named<MotocierraBoss,          ops::TakeDamageByHit>(),
-    Named<SuSController,           ops::TakeDamageByHitInt>(),
-    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(),
+    TYPED(SuSController,           TakeDamageByHit),
+    TYPED(SusControllerFaseDos,    TakeDamageByHit),
     Named<WheelChairBoss,          ops::TakeDamageByHit>(),
     WhackAMole(),
     Typed<PlayerController, kPlayerHitFrom>("PlayerController", "TakeDamage"),
@@ -203,8 +205,8 @@ constexpr DamageTarget kOlderMelee[] = {
     TYPED(PoliScriptMoto,          TakeDamage),
     TYPED(EnemyChainsaw,           TakeDamageByHit),
     TYPED(BazookaEnemyMotocierra,  TakeDamageByHit),
-    Named<SuSController,           ops::TakeDamageByHitInt>(),
-    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(),
+    TYPED(SuSController,           TakeDamageByHit),
+    TYPED(SusControllerFaseDos,    TakeDamageByHit),
 };
 
 // The older soldiers stun for their own fixed time; the rest for one second.
@@ -223,8 +225,8 @@ constexpr DamageTarget kOlderFart[] = {
     TYPED(PoliScriptMoto,          StunByPedo),
     TYPED(EnemyChainsaw,           changeTime),
     TYPED(BazookaEnemyMotocierra,  StunByPedo),
-    Named<SuSController,           ops::StunByPedo>(kNothing, kOneSecond),
-    Named<SusControllerFaseDos,    ops::StunByPedo>(kNothing, kOneSecond),
+    TYPED(SuSController,           StunByPedo,                    kNothing, kOneSecond),
+    TYPED(SusControllerFaseDos,    StunByPedo,                    kNothing, kOneSecond),
 };
 
 constexpr DamageTarget kOlderExplosion[] = {
@@ -247,8 +249,8 @@ constexpr DamageTarget kOlderExplosion[] = {
     TYPED(PoliScriptMoto,          TakeDamage),
     TYPED(EnemyChainsaw,           TakeDamage),
     TYPED(BazookaEnemyMotocierra,  TakeDamage),
-    Named<SuSController,           ops::TakeDamage>(),
-    Named<SusControllerFaseDos,    ops::TakeDamage>(),
+    TYPED(SuSController,           TakeDamage),
+    TYPED(SusControllerFaseDos,    TakeDamage),
 };
 
 constexpr DamageTarget kOlderChainsaw[] = {

@@ -16,6 +16,8 @@
 #include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossScript.h"
 #include "game/bosses/SniperFinger.h"
+#include "game/bosses/SuSController.h"
+#include "game/bosses/SusControllerFaseDos.h"
 #include "game/enemies/ExplosionAuto.h"
 #include "game/enemies/ExplosionTrain.h"
 #include "game/enemies/PanchoCarroController.h"
@@ -49,8 +51,7 @@ inline std::string Num(float v) {
 }
 
 // The receivers the game names before their classes exist.
-inline constexpr const char* kStandIns[] = {"MotocierraBoss", "SuSController", "SusControllerFaseDos",
-                                            "WheelChairBoss", "HatBoss"};
+inline constexpr const char* kStandIns[] = {"MotocierraBoss", "WheelChairBoss", "HatBoss"};
 inline constexpr int kStandInCount = int(std::size(kStandIns));
 constexpr int StandInIndex(std::string_view name) {
     for (int i = 0; i < kStandInCount; ++i)
@@ -67,7 +68,6 @@ public:
     void None(const char* op) { Log().push_back(std::string(kStandIns[I]) + "." + op); }
     void TakeDamage(int v) { Int("TakeDamage", v); }
     void TakeDamageByHit(float v) { Float("TakeDamageByHit", v); }
-    void TakeDamageByHitI(int v) { Int("TakeDamageByHit", v); }
     void StunByPedo(float v) { Float("StunByPedo", v); }
     void SpawnBloodFX() { None("SpawnBloodFX"); }
 };
@@ -78,9 +78,7 @@ template <int I> void RegisterStandIn() {
     auto b = eng::TypeRegistry::Global().Add<R>(name);
     b.Field("isHiding", &R::isHiding).Field("ImpactPos", &R::ImpactPos);
     // the parameters the receivers declare
-    b.Method("TakeDamage", &R::TakeDamage);
-    if (name == "SuSController") b.Method("TakeDamageByHit", &R::TakeDamageByHitI);
-    else b.Method("TakeDamageByHit", &R::TakeDamageByHit);
+    b.Method("TakeDamage", &R::TakeDamage).Method("TakeDamageByHit", &R::TakeDamageByHit);
     b.Method("StunByPedo", &R::StunByPedo)
         .Method("SpawnBloodFX", &R::SpawnBloodFX);
 }
@@ -142,6 +140,8 @@ protected:
         Idle<BossScript>(o);
         Idle<SniperFinger>(o);
         Idle<AutoAtaque>(o);
+        Idle<SuSController>(o);
+        Idle<SusControllerFaseDos>(o);
         Idle<FakePlayer>(o);
         Idle<Mouse>(o)->isHiding = false;   // up: the bat scores on it
         AddAll(o, std::make_integer_sequence<int, kStandInCount>{});

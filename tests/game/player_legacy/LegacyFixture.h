@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/bosses/SusControllerFaseDos.h"
 #include "game/core/PauseMenu.h"
 #include "game/enemies/ExplosionAuto.h"
 #include "game/enemies/legacy/BazookaEnemySombrero.h"
@@ -46,7 +47,6 @@ public:
 
 using HatBoss = Fake<0>;
 using MotocierraBoss = Fake<1>;
-using SusControllerFaseDos = Fake<2>;
 
 // The receivers the game has.
 using Enemy = ::Enemy;
@@ -56,6 +56,7 @@ using BazookaEnemySombrero = ::BazookaEnemySombrero;
 using PoliScriptMoto = ::PoliScriptMoto;
 using ExplosionAuto = ::ExplosionAuto;
 using EnemyChainsaw = ::EnemyChainsaw;
+using SusControllerFaseDos = ::SusControllerFaseDos;
 
 template <int I> void RegisterFake(const char* name) {
     using F = Fake<I>;
@@ -81,7 +82,6 @@ protected:
         static const bool registered = [] {
             RegisterFake<0>("HatBoss");
             RegisterFake<1>("MotocierraBoss");
-            RegisterFake<2>("SusControllerFaseDos");
             return true;
         }();
         (void)registered;
