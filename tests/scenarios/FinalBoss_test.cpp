@@ -30,14 +30,14 @@ public:
     void DoneMission() { ++calls; }
 };
 
-eng::Component* MissionReceiver(eng::World& world) {
+eng::Ref<MissionStand> MissionReceiver(const SusControllerFaseDos& boss) {
     auto& registry = eng::TypeRegistry::Global();
     if (!registry.Find("Level21Controller"))
         registry.Add<MissionStand>("Level21Controller").Method("DoneMission", &MissionStand::DoneMission);
-    eng::GameObject* mission = world.Find("Mission").Get();
-    if (!mission) return nullptr;
-    if (auto stand = mission->GetComponent<MissionStand>()) return stand.Get();
-    return mission->AddComponent<MissionStand>().Get();
+    eng::GameObject* mission = boss.Level21Controller.Get();
+    if (!mission) return {};
+    if (auto stand = mission->GetComponent<MissionStand>()) return stand;
+    return mission->AddComponent<MissionStand>();
 }
 
 std::string FadeState(eng::World& world) {
@@ -97,7 +97,7 @@ TEST(FinalBoss, TheAutopilotBeatsBothPhasesThroughTheTeleportAndTheCarThrower) {
     auto thrower = world.FindObjectOfType<SusLanzaAutos>();
     auto formSwitch = world.FindObjectOfType<Level21>();
     ASSERT_TRUE(bob && thrower && formSwitch);
-    auto* stand = static_cast<MissionStand*>(MissionReceiver(world));
+    eng::Ref<MissionStand> stand = MissionReceiver(*bob);
     ASSERT_TRUE(stand);
 
     testsupport::AutopilotSettings brawler;
@@ -111,24 +111,26 @@ TEST(FinalBoss, TheAutopilotBeatsBothPhasesThroughTheTeleportAndTheCarThrower) {
     int counted = 0, requests = 0, cars = 0;
     float lastTp = 0.f;
     double requestedAt = -1.0, throwerOn = -1.0, throwerOff = -1.0, walkerBack = -1.0;
-    bool requested = false, throwing = false, walking = true;
+    bool requested = false, throwing = true, walking = true;   // the thrower is switched off on the first frame
     int carsSeen = 0;
     ASSERT_TRUE(second.RunUntil([&] {
         if (!bob) return true;
-        if (bob->contadorTp > lastTp) counted += int(bob->contadorTp - lastTp);
-        lastTp = bob->contadorTp;
+        // A shot counts and asks in one frame; a punch's count shows a frame before the request.
+        const int shotInTheSameFrame = int(lastTp) == SusControllerFaseDos::kTeleportAfter - 1 ? 1 : 0;
         if (bob->tepear && !requested) {
             ++requests;
             if (requestedAt < 0.0) {
                 requestedAt = world.time().time;
-                EXPECT_EQ(counted + 1, SusControllerFaseDos::kTeleportAfter) << "the 18th counted attack asks";
+                EXPECT_EQ(counted + shotInTheSameFrame, SusControllerFaseDos::kTeleportAfter) << "the 18th counted attack asks";
             }
         }
+        if (bob->contadorTp > lastTp) counted += int(bob->contadorTp - lastTp);
+        lastTp = bob->contadorTp;
         requested = bob->tepear;
         if (thrower->Enabled() && !throwing && throwerOn < 0.0) throwerOn = world.time().time;
-        if (!thrower->Enabled() && throwing && throwerOff < 0.0) throwerOff = world.time().time;
+        if (!thrower->Enabled() && throwing && throwerOn >= 0.0 && throwerOff < 0.0) throwerOff = world.time().time;
         throwing = thrower->Enabled();
-        if (bob->Enabled() && !walking && walkerBack < 0.0) walkerBack = world.time().time;
+        if (bob->Enabled() && !walking && requestedAt >= 0.0 && walkerBack < 0.0) walkerBack = world.time().time;
         walking = bob->Enabled();
         int now = 0;
         world.ForEachObject([&](const eng::GameObject& o) { now += o.Name() == "ThrownCar" && !o.IsBeingDestroyed(); });
