@@ -30,5 +30,5 @@ void AutoLanzable::OnTriggerEnter(eng::Collider& other) {
 // The sound outlives the car, which goes at the end of the frame.
 void AutoLanzable::Explode() {
     if (explosion) world().Instantiate(explosion, transform().Position(), transform().Rotation());
-    if (explosionSonido) PlayDetached(*explosionSonido);
+    if (explosionSonido) game::PlayDetached(*explosionSonido);
 }
