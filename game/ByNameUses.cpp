@@ -10,7 +10,6 @@ std::vector<eng::NamedUse> ByNameUses() {
     for (std::span<const DamageTarget> list : damage_targets::All)
         for (const DamageTarget& row : list)
             if (!row.byName.type.empty()) uses.push_back(row.byName);
-    uses.insert(uses.end(), std::begin(bosses::kUses), std::end(bosses::kUses));
     return uses;
 }
 

@@ -2,14 +2,18 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/bosses/AutoAtaque.h"
+#include "game/bosses/AutoLanzable.h"
 #include "game/bosses/BackroomMonster.h"
 #include "game/bosses/BalaSniper.h"
+#include "game/bosses/BalaSusController.h"
 #include "game/bosses/BossHealth.h"
 #include "game/bosses/BossScript.h"
 #include "game/bosses/BossSniperHealth.h"
 #include "game/bosses/BossVidaController.h"
 #include "game/bosses/CarHealth.h"
 #include "game/bosses/ControlTextoJefeFinal.h"
+#include "game/bosses/DesaparecerAuto.h"
+#include "game/bosses/FadeoutControllerSUs.h"
 #include "game/bosses/FatBossSFX.h"
 #include "game/bosses/HealtBarBob2.h"
 #include "game/bosses/HatBoss.h"
@@ -26,6 +30,11 @@
 #include "game/bosses/SombreroController.h"
 #include "game/bosses/VidaMotocierra.h"
 #include "game/bosses/WheelChairBoss.h"
+#include "game/bosses/Level21.h"
+#include "game/bosses/SUsfasedosFADE.h"
+#include "game/bosses/SuSController.h"
+#include "game/bosses/SusControllerFaseDos.h"
+#include "game/bosses/SusLanzaAutos.h"
 
 namespace game {
 
@@ -37,6 +46,15 @@ void RegisterBossTypes(eng::TypeRegistry& registry) {
     AutoAtaque::Register(registry);
     BackroomMonster::Register(registry);
     WheelChairBoss::Register(registry);
+    SuSController::Register(registry);
+    FadeoutControllerSUs::Register(registry);
+    SusControllerFaseDos::Register(registry);
+    SUsfasedosFADE::Register(registry);
+    BalaSusController::Register(registry);
+    Level21::Register(registry);
+    SusLanzaAutos::Register(registry);
+    AutoLanzable::Register(registry);
+    DesaparecerAuto::Register(registry);
     HealthBarController::Register(registry);
     HealthBarBob1::Register(registry);
     HealtBarBob2::Register(registry);

@@ -1,7 +1,7 @@
 #include "game/bosses/BossVidaController.h"
 
 #include "engine/core/GameObject.h"
-#include "game/bosses/BossCalls.h"
+#include "game/bosses/SusControllerFaseDos.h"
 
 void BossVidaController::Register(eng::TypeRegistry& registry) {
     auto b = registry.Add<BossVidaController>("BossVidaController");
@@ -9,4 +9,4 @@ void BossVidaController::Register(eng::TypeRegistry& registry) {
     b.Field("boss", &BossVidaController::boss);
 }
 
-void BossVidaController::FetchBoss() { boss = FindBoss(boss_calls::SusControllerFaseDos); }
+void BossVidaController::FetchBoss() { boss = obj ? obj->GetComponent<SusControllerFaseDos>() : eng::Ref<SusControllerFaseDos>(); }

@@ -1,7 +1,7 @@
 #include "game/bosses/ControlTextoJefeFinal.h"
 
 #include "engine/core/GameObject.h"
-#include "game/bosses/BossCalls.h"
+#include "game/bosses/SuSController.h"
 
 namespace {
 constexpr float kBannerTime = 8.f;   // s of game time
@@ -13,7 +13,7 @@ void ControlTextoJefeFinal::Register(eng::TypeRegistry& registry) {
     b.Field("cartelInicio", &ControlTextoJefeFinal::cartelInicio).Field("sus", &ControlTextoJefeFinal::sus);
 }
 
-void ControlTextoJefeFinal::FetchBoss() { sus = FindBoss(boss_calls::SuSController); }
+void ControlTextoJefeFinal::FetchBoss() { sus = obj ? obj->GetComponent<SuSController>() : eng::Ref<SuSController>(); }
 
 void ControlTextoJefeFinal::OnStart() {
     BossCaption::OnStart();

@@ -1,7 +1,7 @@
 #include "game/bosses/HealthBarBob1.h"
 
 #include "engine/core/GameObject.h"
-#include "game/bosses/BossCalls.h"
+#include "game/bosses/SuSController.h"
 
 void HealthBarBob1::Register(eng::TypeRegistry& registry) {
     auto b = registry.Add<HealthBarBob1>("HealthBarBob1");
@@ -9,6 +9,9 @@ void HealthBarBob1::Register(eng::TypeRegistry& registry) {
     b.Field("sniper", &HealthBarBob1::sniper);
 }
 
-void HealthBarBob1::FetchBoss() { sniper = FindBoss(boss_calls::SuSController); }
+void HealthBarBob1::FetchBoss() { sniper = obj ? obj->GetComponent<SuSController>() : eng::Ref<SuSController>(); }
 
-std::optional<float> HealthBarBob1::BossHealthNow() const { return HealthField(sniper); }
+std::optional<float> HealthBarBob1::BossHealthNow() const {
+    if (const SuSController* boss = sniper.Get()) return boss->health;
+    return std::nullopt;
+}

@@ -6,6 +6,8 @@
 #include "game/bosses/BossScript.h"
 #include "game/bosses/HatBoss.h"
 #include "game/bosses/MotocierraBoss.h"
+#include "game/bosses/SuSController.h"
+#include "game/bosses/SusControllerFaseDos.h"
 #include "game/enemies/UltimateBazookaEnemy.h"
 #include "game/enemies/UltimateEnemy.h"
 
@@ -40,8 +42,8 @@ void EnemyDealingDamage::MotocierraBossDealingDamage() {
     if (auto boss = On<::MotocierraBoss>(MotocierraBoss)) boss->DealDamage();
 }
 void EnemyDealingDamage::SusFinalDealingDamage() {
-    Forward(suSController, bosses::SuSController, bosses::DealDamage);
-    Forward(SusControllerFaseDos, bosses::SusControllerFaseDos, bosses::DealDamage);
+    if (auto first = On<::SuSController>(suSController)) first->DealDamage();
+    if (auto second = On<::SusControllerFaseDos>(SusControllerFaseDos)) second->DealDamage();
 }
 void EnemyDealingDamage::AutoAtaqueShoot() {
     if (auto car = On<::AutoAtaque>(AutoAtaque)) car->Shoot();

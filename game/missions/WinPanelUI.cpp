@@ -79,7 +79,7 @@ void WinPanelUI::NextLevel() {
     GameController* profile = GameController::Instance.Get();
     const int buildIndex = world().ActiveSceneBuildIndex();
     int playing = 0;   // the level the next scene plays, for its analytics event
-    if (buildIndex == kLastLevelBuildIndex) {
+    if (buildIndex == kLastLevelBuildIndex || buildIndex == build_index::kFinalBossPhase2) {
         if (!changer->ReloadScene()) return;
         playing = MissionFlow::kLastLevel;
     } else if (buildIndex == kTutorialBuildIndex) {

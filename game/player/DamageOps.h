@@ -9,7 +9,7 @@ namespace damage_ops {
 
 inline constexpr eng::MethodName<int> TakeDamage{"TakeDamage"};
 inline constexpr eng::MethodName<float> TakeDamageByHit{"TakeDamageByHit"};
-inline constexpr eng::MethodName<int> TakeDamageByHitInt{"TakeDamageByHit"};   // SuSController, AutoAtaque
+inline constexpr eng::MethodName<int> TakeDamageByHitInt{"TakeDamageByHit"};   // AutoAtaque
 inline constexpr eng::MethodName<float> StunByPedo{"StunByPedo"};              // seconds
 
 } // namespace damage_ops

@@ -24,6 +24,8 @@
 #include "game/bosses/HatBoss.h"
 #include "game/bosses/MotocierraBoss.h"
 #include "game/bosses/SniperFinger.h"
+#include "game/bosses/SuSController.h"
+#include "game/bosses/SusControllerFaseDos.h"
 #include "game/bosses/WheelChairBoss.h"
 #include "game/missions/Mouse.h"
 #include "game/missions/legacy/ControladorBarril.h"
@@ -77,8 +79,8 @@ constexpr DamageTarget kProjectile[] = {
     TYPED(MotocierraBoss,          TakeDamage,                    kBlood),
     TYPED(EnemyChainsaw,           TakeDamageByHit,               kBlood),
     TYPED(BazookaEnemyMotocierra,  TakeDamageByHit,               kBlood),
-    Named<SuSController,           ops::TakeDamageByHitInt>(kBlood),
-    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kBlood),
+    TYPED(SuSController,           TakeDamageByHit,               kBlood),
+    TYPED(SusControllerFaseDos,    TakeDamageByHit,               kBlood),
     TYPED(WheelChairBoss,          TakeDamageByHit,               kBlood),
     TYPED(UltimateEnemy,           TakeDamageByHit,               kBlood),
     TYPED(UltimateBazookaEnemy,    TakeDamageByHit,               kBlood),
@@ -100,7 +102,7 @@ constexpr DamageTarget kMeleeHit[] = {
     TYPED(HatBoss,                 TakeDamageByHit,               kAtImpactPos),
     TYPED(SniperFinger,            TakeDamage,                    kEffect),
     TYPED(MotocierraBoss,          TakeDamageByHit,               kAtImpactPos),
-    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kEffect),
+    TYPED(SusControllerFaseDos,    TakeDamageByHit,               kEffect),
     TYPED(WheelChairBoss,          TakeDamageByHit,               kAtImpactPos),
     Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage", kEffect),
 };
@@ -112,7 +114,7 @@ constexpr DamageTarget kFartStun[] = {
     TYPED(npc,                     StunByPedo),
     TYPED(HatBoss,                 StunByPedo),
     TYPED(MotocierraBoss,          StunByPedo),
-    Named<SusControllerFaseDos,    ops::StunByPedo>(),
+    TYPED(SusControllerFaseDos,    StunByPedo),
     TYPED(BossScript,              StunByPedo),
     TYPED(WheelChairBoss,          StunByPedo),
     TYPED(FakePlayer,              ApplyStun),
@@ -125,7 +127,7 @@ constexpr DamageTarget kChainsawSweep[] = {
     TYPED(BossScript,              TakeDamageByHit,               kEffect),
     TYPED(HatBoss,                 TakeDamageByHit,               kEffect),
     TYPED(MotocierraBoss,          TakeDamageByHit,               kEffect),
-    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(kEffect),
+    TYPED(SusControllerFaseDos,    TakeDamageByHit,               kEffect),
     TYPED(Tree,                    DestroyTree,                   kEffect),
     TYPED(WheelChairBoss,          TakeDamageByHit,               kEffect),
     Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage", kEffect),
@@ -143,7 +145,7 @@ constexpr DamageTarget kBombRemote[] = {
     TYPED(SniperFinger,            TakeDamage),
     TYPED(ControladorBarril,       DestruirTorre),
     TYPED(MotocierraBoss,          TakeDamage),
-    Named<SusControllerFaseDos,    ops::TakeDamage>(),
+    TYPED(SusControllerFaseDos,    TakeDamage),
     TYPED(WheelChairBoss,          TakeDamage),
     TYPED(BreakableWall,           ExplodeWall),
     Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage"),
@@ -160,8 +162,8 @@ constexpr DamageTarget kThrownBomb[] = {
     TYPED(SniperFinger,            TakeDamage),
     TYPED(ControladorBarril,       DestruirTorre),
     TYPED(MotocierraBoss,          TakeDamage),
-    Named<SuSController,           ops::TakeDamage>(),
-    Named<SusControllerFaseDos,    ops::TakeDamage>(),
+    TYPED(SuSController,           TakeDamage),
+    TYPED(SusControllerFaseDos,    TakeDamage),
     TYPED(WheelChairBoss,          TakeDamage),
     TYPED(BreakableWall,           ExplodeWall),
     TYPED(ExplosionTrain,          DestruirAuto),
@@ -177,8 +179,8 @@ constexpr DamageTarget kBatSwing[] = {
     TYPED(HatBoss,                 TakeDamageByHit),
     TYPED(SniperFinger,            TakeDamage),
     TYPED(MotocierraBoss,          TakeDamageByHit),
-    Named<SuSController,           ops::TakeDamageByHitInt>(),
-    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(),
+    TYPED(SuSController,           TakeDamageByHit),
+    TYPED(SusControllerFaseDos,    TakeDamageByHit),
     TYPED(WheelChairBoss,          TakeDamageByHit),
     WhackAMole(),
     Typed<PlayerController, kPlayerHitFrom>("PlayerController", "TakeDamage"),
@@ -204,8 +206,8 @@ constexpr DamageTarget kOlderMelee[] = {
     TYPED(PoliScriptMoto,          TakeDamage),
     TYPED(EnemyChainsaw,           TakeDamageByHit),
     TYPED(BazookaEnemyMotocierra,  TakeDamageByHit),
-    Named<SuSController,           ops::TakeDamageByHitInt>(),
-    Named<SusControllerFaseDos,    ops::TakeDamageByHit>(),
+    TYPED(SuSController,           TakeDamageByHit),
+    TYPED(SusControllerFaseDos,    TakeDamageByHit),
 };
 
 // The older soldiers stun for their own fixed time; the rest for one second.
@@ -224,8 +226,8 @@ constexpr DamageTarget kOlderFart[] = {
     TYPED(PoliScriptMoto,          StunByPedo),
     TYPED(EnemyChainsaw,           changeTime),
     TYPED(BazookaEnemyMotocierra,  StunByPedo),
-    Named<SuSController,           ops::StunByPedo>(kNothing, kOneSecond),
-    Named<SusControllerFaseDos,    ops::StunByPedo>(kNothing, kOneSecond),
+    TYPED(SuSController,           StunByPedo,                    kNothing, kOneSecond),
+    TYPED(SusControllerFaseDos,    StunByPedo,                    kNothing, kOneSecond),
 };
 
 constexpr DamageTarget kOlderExplosion[] = {
@@ -248,8 +250,8 @@ constexpr DamageTarget kOlderExplosion[] = {
     TYPED(PoliScriptMoto,          TakeDamage),
     TYPED(EnemyChainsaw,           TakeDamage),
     TYPED(BazookaEnemyMotocierra,  TakeDamage),
-    Named<SuSController,           ops::TakeDamage>(),
-    Named<SusControllerFaseDos,    ops::TakeDamage>(),
+    TYPED(SuSController,           TakeDamage),
+    TYPED(SusControllerFaseDos,    TakeDamage),
 };
 
 constexpr DamageTarget kOlderChainsaw[] = {

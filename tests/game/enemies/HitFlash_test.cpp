@@ -1,6 +1,8 @@
 // The enemies' hit flash and the animation-event relay to behaviours that are reached by name.
 #include "EnemyFixture.h"
 #include "engine/fx/Material.h"
+#include "game/bosses/SuSController.h"
+#include "game/bosses/SusControllerFaseDos.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/SkinnedMeshRenderer.h"
 #include "support/NamedCase.h"
@@ -92,48 +94,41 @@ TEST_F(Flash, RelayForwardsTheKickToItsSoldierAndIgnoresUnsetReferences) {
     EXPECT_FLOAT_EQ(player->Health, 90.f);
 }
 
-// Recording stand-ins for the final boss's two phases, registered under their names.
-class RecordingBoss final : public eng::Component {
-public:
-    int hits = 0;
-    void DealDamage() { ++hits; }
-};
-class RecordingBossPhaseTwo final : public eng::Component {
-public:
-    int hits = 0;
-    void DealDamage() { ++hits; }
-};
-
 TEST_F(Flash, RelayForwardsTheFinalBossEventToEachPhaseThatIsSet) {
-    auto& registry = eng::TypeRegistry::Global();
-    for (const char* name : {"SuSController", "SusControllerFaseDos"}) {
-        const eng::TypeInfo* known = registry.Find(name);
-        ASSERT_TRUE(!known || known->type == typeid(RecordingBoss) || known->type == typeid(RecordingBossPhaseTwo))
-            << name << " is another class now: relay to that one typed and test it instead of the stand-in";
-    }
-    registry.Add<RecordingBoss>("SuSController").Method("DealDamage", &RecordingBoss::DealDamage);
-    registry.Add<RecordingBossPhaseTwo>("SusControllerFaseDos").Method("DealDamage", &RecordingBossPhaseTwo::DealDamage);
     auto player = SpawnPlayer({0.f, 0.f, 2.f});
     auto enemy = SpawnSoldier<UltimateEnemy>({0.f, 0.f, 0.f}, player);
     enemy->SightRange = 0.1f;
     Step();
     auto relay = world.Find("Soldier/Model")->GetComponent<EnemyDealingDamage>();
+    // Each phase beside the player, built as a scene builds it: fields, then creation.
+    auto& first = Make("Boss");
+    first.SetActive(false);
+    auto one = first.AddComponent<SuSController>();
+    auto& second = Make("Boss2");
+    second.SetActive(false);
+    auto two = second.AddComponent<SusControllerFaseDos>();
+    for (SusBrawler* phase : {static_cast<SusBrawler*>(one.Get()), static_cast<SusBrawler*>(two.Get())}) {
+        phase->whatIsPlayer = 1 << kPlayer;
+        phase->obj = player->Object();
+    }
+    first.SetActive(true);
+    second.SetActive(true);
+    Step();
 
     // The event reaches each phase that is set; a reference to an object without the named behaviour
     // does nothing.
-    auto& boss = Make("Boss");
-    auto one = boss.AddComponent<RecordingBoss>();
-    auto& second = Make("Boss2");
-    auto two = second.AddComponent<RecordingBossPhaseTwo>();
-    relay->suSController = boss.Self();
+    relay->suSController = one->Object();
     relay->SusFinalDealingDamage();
-    relay->SusControllerFaseDos = second.Self();
+    EXPECT_FLOAT_EQ(player->Health, 70.f) << "the first phase's punch";
+    player->Spinning = true;   // parried from here on: only the second phase's count shows the event
+    relay->SusControllerFaseDos = two->Object();
     relay->SusFinalDealingDamage();
-    EXPECT_EQ(one->hits, 2);
-    EXPECT_EQ(two->hits, 1);
-    relay->BossScript = boss.Self();
+    EXPECT_FLOAT_EQ(player->Health, 70.f);
+    EXPECT_FLOAT_EQ(two->contadorAtaques, 1.f);
+    relay->BossScript = one->Object();
     relay->PurplePigBossDealingDamage();
-    EXPECT_EQ(one->hits, 2);
+    EXPECT_FLOAT_EQ(two->contadorAtaques, 1.f);
+    EXPECT_FLOAT_EQ(player->Health, 70.f);
 }
 
 // ------------------------------------------------------------------------------------ damage intake

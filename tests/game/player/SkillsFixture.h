@@ -1,8 +1,7 @@
 #pragma once
-// Targets for the damage contract's lists. A target carries every receiver a list names: the classes
-// the game has, as real components kept out of play (disabled, with health to spare), and recording
-// stand-ins registered under the names of the receivers called only by name, with the parameters
-// those receivers declare. Every operation a list runs lands in one log as "Receiver.Operation:value".
+// Targets for the damage contract's lists. A target carries every receiver a list names, as real
+// components kept out of play (disabled, with health to spare). Every operation a list runs on a target
+// lands in one log as "Receiver.Operation:value".
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,6 +18,8 @@
 #include "game/bosses/MotocierraBoss.h"
 #include "game/bosses/SniperFinger.h"
 #include "game/bosses/WheelChairBoss.h"
+#include "game/bosses/SuSController.h"
+#include "game/bosses/SusControllerFaseDos.h"
 #include "game/enemies/ExplosionAuto.h"
 #include "game/enemies/ExplosionTrain.h"
 #include "game/enemies/PanchoCarroController.h"
@@ -51,50 +52,13 @@ inline std::string Num(float v) {
     return b;
 }
 
-// The receivers the game names before their classes exist.
-inline constexpr const char* kStandIns[] = {"SuSController", "SusControllerFaseDos"};
-inline constexpr int kStandInCount = int(std::size(kStandIns));
-constexpr int StandInIndex(std::string_view name) {
-    for (int i = 0; i < kStandInCount; ++i)
-        if (name == kStandIns[i]) return i;
-    return -1;
-}
-
-template <int I> class StandIn : public eng::Component {
-public:
-    bool isHiding = false;
-    eng::ObjectRef ImpactPos;
-    void Int(const char* op, int v) { Log().push_back(std::string(kStandIns[I]) + "." + op + ":" + std::to_string(v)); }
-    void Float(const char* op, float v) { Log().push_back(std::string(kStandIns[I]) + "." + op + ":" + Num(v)); }
-    void None(const char* op) { Log().push_back(std::string(kStandIns[I]) + "." + op); }
-    void TakeDamage(int v) { Int("TakeDamage", v); }
-    void TakeDamageByHit(float v) { Float("TakeDamageByHit", v); }
-    void TakeDamageByHitI(int v) { Int("TakeDamageByHit", v); }
-    void StunByPedo(float v) { Float("StunByPedo", v); }
-    void SpawnBloodFX() { None("SpawnBloodFX"); }
-};
-
-template <int I> void RegisterStandIn() {
-    using R = StandIn<I>;
-    const std::string name = kStandIns[I];
-    auto b = eng::TypeRegistry::Global().Add<R>(name);
-    b.Field("isHiding", &R::isHiding).Field("ImpactPos", &R::ImpactPos);
-    // the parameters the receivers declare
-    b.Method("TakeDamage", &R::TakeDamage);
-    if (name == "SuSController") b.Method("TakeDamageByHit", &R::TakeDamageByHitI);
-    else b.Method("TakeDamageByHit", &R::TakeDamageByHit);
-    b.Method("StunByPedo", &R::StunByPedo)
-        .Method("SpawnBloodFX", &R::SpawnBloodFX);
-}
-
-template <int... I> void RegisterAll(std::integer_sequence<int, I...>) { (RegisterStandIn<I>(), ...); }
-template <int... I> void AddAll(eng::GameObject& o, std::integer_sequence<int, I...>) { (o.AddComponent<StandIn<I>>(), ...); }
+// Marks the objects built by Target, so that only their receivers log.
+class TargetMark final : public eng::Component {};
 
 // How the log shows an operation run on a receiver of the game's own, on a target (not on the player
 // that deals the damage).
 inline void LogTypedRow(const DamageTarget& row, const eng::Component& receiver, const DamageArgs& a) {
-    if (!row.byName.type.empty()) return;   // the stand-ins log themselves
-    if (!receiver.GetComponent<StandIn<0>>()) return;
+    if (!receiver.GetComponent<TargetMark>()) return;
     std::string line = std::string(row.receiver) + "." + std::string(row.operation);
     switch (row.params) {
     case DamageParams::None: break;
@@ -112,7 +76,6 @@ inline void LogTypedRow(const DamageTarget& row, const eng::Component& receiver,
 class SkillsTest : public playertest::PlayerTest {
 protected:
     SkillsTest() {
-        RegisterAll(std::make_integer_sequence<int, kStandInCount>{});
         Log().clear();
         DamageDispatch::Observe(&LogTypedRow);
     }
@@ -146,10 +109,12 @@ protected:
         Idle<HatBoss>(o);
         Idle<MotocierraBoss>(o);
         Idle<AutoAtaque>(o);
+        Idle<SuSController>(o);
+        Idle<SusControllerFaseDos>(o);
         Idle<FakePlayer>(o);
         Idle<Mouse>(o)->isHiding = false;   // up: the bat scores on it
         Idle<WheelChairBoss>(o);
-        AddAll(o, std::make_integer_sequence<int, kStandInCount>{});
+        o.AddComponent<TargetMark>();
         return o;
     }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/bosses/SusControllerFaseDos.h"
 #include "game/core/PauseMenu.h"
 #include "game/enemies/ExplosionAuto.h"
 #include "game/enemies/legacy/BazookaEnemySombrero.h"
@@ -35,19 +36,6 @@ inline std::vector<std::string>& Calls() {
     return calls;
 }
 
-// A recording stand-in per receiver the older layer names before its class exists; methods log
-// "Type.Method(arg)".
-template <int I> class Fake final : public eng::Component {
-public:
-    void Record(const char* method, float arg) { Calls().push_back(TypeName() + "." + method + "(" + std::to_string(int(arg)) + ")"); }
-    void Record(const char* method) { Calls().push_back(TypeName() + "." + method + "()"); }
-    void TakeDamageByHit(float v) { Record("TakeDamageByHit", v); }
-    void TakeDamage(int v) { Record("TakeDamage", float(v)); }
-    void StunByPedo(float v) { Record("StunByPedo", v); }
-};
-
-using SusControllerFaseDos = Fake<2>;
-
 // The receivers the game has.
 using Enemy = ::Enemy;
 using EnemyAttack = ::EnemyAttack;
@@ -58,19 +46,10 @@ using ExplosionAuto = ::ExplosionAuto;
 using EnemyChainsaw = ::EnemyChainsaw;
 using HatBoss = ::HatBoss;
 using MotocierraBoss = ::MotocierraBoss;
-
-template <int I> void RegisterFake(const char* name) {
-    using F = Fake<I>;
-    eng::TypeRegistry::Global()
-        .Add<F>(name)
-        .Method("TakeDamageByHit", &F::TakeDamageByHit)
-        .Method("TakeDamage", &F::TakeDamage)
-        .Method("StunByPedo", &F::StunByPedo);
-}
+using SusControllerFaseDos = ::SusControllerFaseDos;
 
 // How the log shows an operation run on a receiver of the game's own.
 inline void LogTypedRow(const DamageTarget& row, const eng::Component& receiver, const DamageArgs& a) {
-    if (!row.byName.type.empty()) return;   // the stand-ins log themselves
     const std::string arg = row.params == DamageParams::None ? "" : std::to_string(int(a.amount));
     Calls().push_back(receiver.TypeName() + "." + std::string(row.operation) + "(" + arg + ")");
 }
@@ -80,11 +59,6 @@ protected:
     static constexpr float kFrame = 1.f / 50.f;   // one physics step per frame
 
     LegacyTest() {
-        static const bool registered = [] {
-            RegisterFake<2>("SusControllerFaseDos");
-            return true;
-        }();
-        (void)registered;
         Calls().clear();
         DamageDispatch::Observe(&LogTypedRow);
     }

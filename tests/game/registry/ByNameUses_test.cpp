@@ -16,8 +16,9 @@ namespace {
 
 TEST(ByNameUses, EveryRegisteredTypeOffersWhatIsCalledOnItByName) {
     testsupport::RegisterGameTypesOnce();
+    // Every class the game calls is built and called typed, so the list is empty today; a call added
+    // by name later is held to the same rules.
     const std::vector<eng::NamedUse> uses = game::ByNameUses();
-    ASSERT_FALSE(uses.empty());
     for (const std::string& line : game::MissingByNameOperations(uses)) ADD_FAILURE() << line;
 
     // The rest wait for their classes; once one is registered its calls belong typed.
