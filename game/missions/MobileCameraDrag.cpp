@@ -16,6 +16,8 @@ eng::Ref<MobileCameraDrag> MobileCameraDrag::Instance;
 
 void MobileCameraDrag::OnCreate() {
     Instance = Self<MobileCameraDrag>();
+    // The stick outlives scenes, and the end of the last level switched it off.
+    world().GetModule<eng::Input>().AddJoystick(kJoystickName).SetEnabled(true);
     auto& prefs = eng::Preferences::Shared();
     sensitivityX = prefs.GetFloat(SensXKey, 0.01f);
     sensitivityY = prefs.GetFloat(SensYKey, 0.01f);

@@ -10,6 +10,7 @@
 #include "game/missions/Level11Controller.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
+#include "support/StoryLevels.h"
 
 namespace level11test {
 namespace {
@@ -24,11 +25,8 @@ const std::string kUnlock = "Rig/Panels/Unlock";
 const std::string kBanner = "Rig/HUD/Banner/Text";
 
 testsupport::Autopilot Pilot(eng::World& world, uint64_t seed) {
-    testsupport::AutopilotSettings settings;
-    settings.seed = seed;
-    settings.skills = {{"LeftShift", 5.f, 1, 1.f}};
     // The soldiers only stand in the way: the boss is the objective.
-    return testsupport::Autopilot(world, {Goal::Click(kStart), Goal::KillAll("enemy2")}, settings);
+    return testsupport::Autopilot(world, {Goal::Click(kStart), Goal::KillAll("enemy2")}, testsupport::story::Farter(seed));
 }
 
 TEST(Level11, BeatingTheHatBossWinsTheBladedHatAndTheClaimPaysThenFiveHundred) {

@@ -9,6 +9,7 @@
 #include "game/player/PlayerController.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
+#include "support/StoryLevels.h"
 
 namespace level12test {
 namespace {
@@ -23,24 +24,6 @@ const std::string kBanner = "Rig/HUD/Banner/Text";
 const std::string kRelay = "Pass/Relay";
 const std::string kObjective = "Using the Bladed Hat to turn off the signal from the 3 poles";
 
-// Fights the ridge's guards up close, the hat (slot 1) thrown too when one is in front.
-testsupport::AutopilotSettings Fighter(uint64_t seed) {
-    testsupport::AutopilotSettings settings;
-    settings.seed = seed;
-    settings.skills.push_back({"1", 2.4f, 1, 1.f});
-    return settings;
-}
-
-// Throws the hat (slot 1) at the pole it faces; no melee, which would not break a pole anyway.
-testsupport::AutopilotSettings Thrower(uint64_t seed) {
-    testsupport::AutopilotSettings settings;
-    settings.seed = seed;
-    settings.attackKey.clear();
-    settings.attackRange = 9.f;
-    settings.skills = {{"1", 9.f, 1, 0.4f}};
-    return settings;
-}
-
 TEST(Level12, ThreePolesLiftTheBarrierAndTheRelayWinsPayingTheRewardThenFiveHundred) {
     LevelSession session;
     ASSERT_TRUE(session.Launch(kLevel12));
@@ -48,11 +31,11 @@ TEST(Level12, ThreePolesLiftTheBarrierAndTheRelayWinsPayingTheRewardThenFiveHund
     auto mission = world.FindObjectOfType<Level12Controller>();
     ASSERT_TRUE(mission);
 
-    testsupport::Autopilot guards(world, {Goal::Click(kStart), Goal::KillAll()}, Fighter(1));
+    testsupport::Autopilot guards(world, {Goal::Click(kStart), Goal::KillAll()}, testsupport::story::HatFighter(1));
     ASSERT_TRUE(guards.RunUntil([&] { return world.time().time > 0.5; }, 5.f, "the start"));
     EXPECT_EQ(session.Text(kBanner), kObjective + " 0/3");
     ASSERT_TRUE(guards.RunGoals(120.f));
-    testsupport::Autopilot pilot(world, {Goal::KillAll("Shootable")}, Thrower(1));
+    testsupport::Autopilot pilot(world, {Goal::KillAll("Shootable")}, testsupport::story::HatThrower(1));
     const auto& loadout = world.FindWithTag("Player")->GetComponent<PlayerController>()->unlockedEquipmentList;
     ASSERT_FALSE(loadout.empty());
     EXPECT_EQ(loadout.front(), "Bladed Hat") << "the hat in the first slot";
@@ -86,9 +69,9 @@ TEST(Level12, ThreePolesLiftTheBarrierAndTheRelayWinsPayingTheRewardThenFiveHund
 
     ASSERT_TRUE(session.Launch(kLevel12, 2));
     EXPECT_EQ(session.world().FindObjectOfType<Level12Controller>()->CoinReward, 500) << "a replay's reward, from the start";
-    testsupport::Autopilot replayGuards(session.world(), {Goal::Click(kStart), Goal::KillAll()}, Fighter(2));
+    testsupport::Autopilot replayGuards(session.world(), {Goal::Click(kStart), Goal::KillAll()}, testsupport::story::HatFighter(2));
     ASSERT_TRUE(replayGuards.RunGoals(120.f));
-    testsupport::Autopilot replay(session.world(), {Goal::KillAll("Shootable"), Goal::Reach(kRelay, 1.f)}, Thrower(2));
+    testsupport::Autopilot replay(session.world(), {Goal::KillAll("Shootable"), Goal::Reach(kRelay, 1.f)}, testsupport::story::HatThrower(2));
     ASSERT_TRUE(replay.RunUntil([&] { return session.Active(kWinPanel); }, 180.f, "the win panel of the replay"));
     replay.RunUntil([] { return false; }, 2.f, "the reward to count up");
     EXPECT_EQ(session.Text(kWinPanel + "/Card/Reward/Amount"), "500");
@@ -100,9 +83,9 @@ TEST(Level12, TheBarrierHoldsTheWayToTheRelayWhilePolesStand) {
     LevelSession session;
     ASSERT_TRUE(session.Launch(kLevel12));
     eng::World& world = session.world();
-    testsupport::Autopilot guards(world, {Goal::Click(kStart), Goal::KillAll()}, Fighter(1));
+    testsupport::Autopilot guards(world, {Goal::Click(kStart), Goal::KillAll()}, testsupport::story::HatFighter(1));
     ASSERT_TRUE(guards.RunGoals(120.f));
-    testsupport::Autopilot pilot(world, {Goal::Reach(kRelay, 1.f)}, Thrower(1));
+    testsupport::Autopilot pilot(world, {Goal::Reach(kRelay, 1.f)}, testsupport::story::HatThrower(1));
     pilot.RunUntil([] { return false; }, 40.f, "the relay behind the barrier");
     EXPECT_FALSE(world.Find(kRelay)->GetComponent<Level12EndCollider>()->hadWon);
     EXPECT_LT(pilot.Player()->transform().Position().z, 30.f) << "held on the near side of the barrier";

@@ -8,6 +8,7 @@
 #include "game/missions/props/WaveController.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
+#include "support/StoryLevels.h"
 
 namespace level13test {
 namespace {
@@ -21,37 +22,6 @@ const std::string kWinPanel = "Rig/Panels/Win";
 const std::string kUnlock = "Rig/Panels/Unlock";
 const std::string kBanner = "Rig/HUD/Banner/Text";
 const std::string kObjective = "The most powerful weapon, collect all 3 of its pieces";
-const float kYardX[] = {0.f, 60.f, 120.f};
-
-// One yard: its soldiers, its piece (out once the yard's gate sees them gone), then (but in the last
-// yard) through its portal.
-std::vector<Goal> Yard(Level13Controller& mission, int wave) {
-    eng::World& world = mission.world();
-    const std::string area = "Waves/Wave" + std::to_string(wave);
-    std::vector<Goal> goals{Goal::KillAllNear({kYardX[wave - 1], 0.f, 0.f}, 16.f),
-                            Goal::WaitUntil("the soldiers of " + area + " to be gone", [&world, area] {
-                                eng::GameObject* gate = world.Find(area + "/Controller").Get();
-                                auto wave = gate ? gate->GetComponent<WaveController>() : eng::Ref<WaveController>();
-                                return wave && wave->WaveCleared;
-                            })};
-    // The last piece ends the level at once; a medkit left lying there stays.
-    if (wave == 3) goals.push_back(Goal::GoUntil(area + "/Piece", "the last piece", [&mission] { return mission.endGame; }));
-    else goals.push_back(Goal::Collect("Pickup"));
-    if (wave < 3) {
-        const int next = wave + 1;
-        goals.push_back(Goal::GoUntil(area + "/Gate", "wave " + std::to_string(next),
-                                      [&mission, next] { return mission.CurrentWave == next; }));
-    }
-    return goals;
-}
-
-std::vector<Goal> WholeLevel(Level13Controller& mission) {
-    std::vector<Goal> goals{Goal::Click(kStart)};
-    for (int wave = 1; wave <= 3; ++wave)
-        for (Goal& g : Yard(mission, wave)) goals.push_back(std::move(g));
-    goals.push_back(Goal::Click(kUnlock + "/Card/Claim"));
-    return goals;
-}
 
 TEST(Level13, ThreePiecesFromThreeYardsWinTheBombPayNothingFirstThenFiveHundred) {
     LevelSession session;
@@ -65,7 +35,7 @@ TEST(Level13, ThreePiecesFromThreeYardsWinTheBombPayNothingFirstThenFiveHundred)
     testsupport::Autopilot pilot(world, {Goal::Click(kStart)});
     pilot.SetGoals([&] {
         std::vector<Goal> goals{Goal::Click(kStart)};
-        for (Goal& g : Yard(*mission, 1)) goals.push_back(std::move(g));
+        for (Goal& g : testsupport::story::Yard(*mission, 1)) goals.push_back(std::move(g));
         return goals;
     }());
     ASSERT_TRUE(pilot.RunUntil([&] { return mission->collectedNumber == 1; }, 90.f, "the first piece"));
@@ -78,7 +48,7 @@ TEST(Level13, ThreePiecesFromThreeYardsWinTheBombPayNothingFirstThenFiveHundred)
 
     std::vector<Goal> rest;
     for (int wave = 2; wave <= 3; ++wave)
-        for (Goal& g : Yard(*mission, wave)) rest.push_back(std::move(g));
+        for (Goal& g : testsupport::story::Yard(*mission, wave)) rest.push_back(std::move(g));
     pilot.SetGoals(std::move(rest));
     ASSERT_TRUE(pilot.RunUntil([&] { return mission->endGame; }, 150.f, "the third piece"));
     const double target = world.time().time;
@@ -108,7 +78,7 @@ TEST(Level13, ThreePiecesFromThreeYardsWinTheBombPayNothingFirstThenFiveHundred)
     auto again = session.world().FindObjectOfType<Level13Controller>();
     testsupport::AutopilotSettings other;
     other.seed = 2;
-    testsupport::Autopilot replay(session.world(), WholeLevel(*again), other);
+    testsupport::Autopilot replay(session.world(), testsupport::story::ThreeYards(*again), other);
     ASSERT_TRUE(replay.RunUntil([&] { return session.Active(kWinPanel); }, 240.f, "the win panel of the replay"));
     replay.RunUntil([] { return false; }, 2.f, "the reward to count up");
     EXPECT_EQ(session.Text(kWinPanel + "/Card/Reward/Amount"), "500");

@@ -9,6 +9,7 @@
 #include "game/player/PlayerController.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
+#include "support/StoryLevels.h"
 
 namespace level14test {
 namespace {
@@ -22,16 +23,6 @@ const std::string kWinPanel = "Rig/Panels/Win";
 const std::string kBanner = "Rig/HUD/Banner/Text";
 const std::string kObjective = "The obstacles ahead are red walls, smash them with a powerful bomb";
 
-// Throws the bomb (slot 1) at the wall ahead, close enough that it strikes the wall in flight.
-testsupport::AutopilotSettings Bomber(uint64_t seed) {
-    testsupport::AutopilotSettings settings;
-    settings.seed = seed;
-    settings.attackKey.clear();
-    settings.attackRange = 12.f;
-    settings.skills = {{"1", 12.f, 1, 0.5f}};
-    return settings;
-}
-
 TEST(Level14, TenWallsBombedWinWithTheClosingBannerPayTheRewardThenFiveHundred) {
     LevelSession session;
     ASSERT_TRUE(session.Launch(kLevel14));
@@ -39,7 +30,7 @@ TEST(Level14, TenWallsBombedWinWithTheClosingBannerPayTheRewardThenFiveHundred) 
     auto mission = world.FindObjectOfType<Level14Controller>();
     ASSERT_TRUE(mission);
 
-    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll("Shootable")}, Bomber(1));
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll("Shootable")}, testsupport::story::WallBomber(1));
     ASSERT_TRUE(pilot.RunUntil([&] { return world.time().time > 0.5; }, 5.f, "the start"));
     EXPECT_EQ(session.Text(kBanner), kObjective + " 0/10");
     const auto& loadout = world.FindWithTag("Player")->GetComponent<PlayerController>()->unlockedEquipmentList;
@@ -75,7 +66,7 @@ TEST(Level14, TenWallsBombedWinWithTheClosingBannerPayTheRewardThenFiveHundred) 
 
     ASSERT_TRUE(session.Launch(kLevel14, 2));
     EXPECT_EQ(session.world().FindObjectOfType<Level14Controller>()->CoinReward, 500);
-    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart), Goal::KillAll("Shootable")}, Bomber(2));
+    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart), Goal::KillAll("Shootable")}, testsupport::story::WallBomber(2));
     ASSERT_TRUE(replay.RunUntil([&] { return session.Active(kWinPanel); }, 180.f, "the win panel of the replay"));
     replay.RunUntil([] { return false; }, 2.f, "the reward to count up");
     EXPECT_EQ(session.Text(kWinPanel + "/Card/Reward/Amount"), "500");

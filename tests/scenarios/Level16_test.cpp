@@ -9,6 +9,7 @@
 #include "game/missions/Level16Controller.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
+#include "support/StoryLevels.h"
 
 namespace level16test {
 namespace {
@@ -23,10 +24,8 @@ const std::string kUnlock = "Rig/Panels/Unlock";
 const std::string kBanner = "Rig/HUD/Banner/Text";
 
 testsupport::Autopilot Pilot(eng::World& world, uint64_t seed) {
-    testsupport::AutopilotSettings settings;
-    settings.seed = seed;
-    settings.skills = {{"LeftShift", 5.f, 1, 1.f}};   // the fart holds him off between cuts
-    return testsupport::Autopilot(world, {Goal::Click(kStart), Goal::KillAll(), Goal::Reach("MiguelChainsaw", 0.5f)}, settings);
+    // the fart holds him off between cuts
+    return testsupport::Autopilot(world, {Goal::Click(kStart), Goal::KillAll(), Goal::Reach("MiguelChainsaw", 0.5f)}, testsupport::story::Farter(seed));
 }
 
 TEST(Level16, MiguelsChainsawLeftBehindWinsItAndTheClaimPaysThenFiveHundred) {

@@ -9,6 +9,7 @@
 #include "game/player/PlayerController.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
+#include "support/StoryLevels.h"
 
 namespace level17test {
 namespace {
@@ -22,16 +23,6 @@ const std::string kWinPanel = "Rig/Panels/Win";
 const std::string kBanner = "Rig/HUD/Banner/Text";
 const std::string kObjective = "With this chainsaw, clearing all that rice is a piece of cake";
 
-// Only the saw fells a tree: it drives up to the grove and pulls the cord in the first slot.
-testsupport::AutopilotSettings Lumberjack(uint64_t seed) {
-    testsupport::AutopilotSettings settings;
-    settings.seed = seed;
-    settings.attackKey.clear();
-    settings.attackRange = 3.f;
-    settings.skills = {{"1", 6.f, 1, 4.2f}};
-    return settings;
-}
-
 TEST(Level17, EightTreesFelledWithTheSawWinPayTheRewardThenFiveHundredOnAReplay) {
     LevelSession session;
     ASSERT_TRUE(session.Launch(kLevel17));
@@ -40,7 +31,7 @@ TEST(Level17, EightTreesFelledWithTheSawWinPayTheRewardThenFiveHundredOnAReplay)
     ASSERT_TRUE(mission);
     auto player = world.FindObjectOfType<PlayerController>();
     ASSERT_TRUE(player);
-    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll("Shootable")}, Lumberjack(1));
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll("Shootable")}, testsupport::story::Lumberjack(1));
     ASSERT_TRUE(pilot.RunUntil([&] { return world.time().time > 0.5; }, 5.f, "the start"));
     EXPECT_EQ(session.Text(kBanner), kObjective + std::string(" 0/8"));
     EXPECT_NE(std::find(player->unlockedEquipmentList.begin(), player->unlockedEquipmentList.end(), "Chainsaw"),
@@ -66,7 +57,7 @@ TEST(Level17, EightTreesFelledWithTheSawWinPayTheRewardThenFiveHundredOnAReplay)
     EXPECT_EQ(session.CountEvents("Play_end_game_ad"), 1);
 
     ASSERT_TRUE(session.Launch(kLevel17, 2));
-    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart), Goal::KillAll("Shootable")}, Lumberjack(2));
+    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart), Goal::KillAll("Shootable")}, testsupport::story::Lumberjack(2));
     ASSERT_TRUE(replay.RunUntil([&] { return session.Active(kWinPanel); }, 180.f, "the win panel of the replay"));
     replay.RunUntil([] { return false; }, 2.f, "the reward to count up");
     EXPECT_EQ(session.Text(kWinPanel + "/Card/Reward/Amount"), "500");

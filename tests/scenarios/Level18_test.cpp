@@ -12,6 +12,7 @@
 #include "game/player/BusMovement.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
+#include "support/StoryLevels.h"
 
 namespace level18test {
 namespace {
@@ -27,18 +28,6 @@ const std::string kUnlock = "Rig/Panels/Unlock";
 const std::string kClaim = kUnlock + "/Card/Claim";
 const std::string kBanner = "Rig/HUD/Banner/Text";
 
-testsupport::AutopilotSettings Gunner(uint64_t seed) {
-    testsupport::AutopilotSettings settings;
-    settings.seed = seed;
-    settings.strafeOnly = true;
-    settings.attackKey.clear();
-    settings.attackButton = "Rig/HUD/Attack";
-    settings.attackRange = 100.f;
-    settings.attackEvery = 0.3f;
-    settings.skills.clear();
-    return settings;
-}
-
 TEST(Level18, TheWreckedCarWinsTheMinigunAtOnceAndTheClaimPaysTheRewardThenFiveHundred) {
     LevelSession session;
     ASSERT_TRUE(session.Launch(kLevel18));
@@ -46,7 +35,7 @@ TEST(Level18, TheWreckedCarWinsTheMinigunAtOnceAndTheClaimPaysTheRewardThenFiveH
     auto mission = world.FindObjectOfType<Level18Controller>();
     ASSERT_TRUE(mission);
     EXPECT_EQ(GameController::Instance->GetCurrentLevelIndex(), 18);
-    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, Gunner(1));
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, testsupport::story::Gunner(1));
     ASSERT_TRUE(pilot.RunUntil([&] { return mission->hasWon; }, 180.f, "the car's wreck"));
     const double won = world.time().time;
     EXPECT_GT(won, 20.0) << "a fight, not a single shot";
@@ -77,7 +66,7 @@ TEST(Level18, TheWreckedCarWinsTheMinigunAtOnceAndTheClaimPaysTheRewardThenFiveH
     EXPECT_FALSE(session.Active(kLosePanel));
 
     ASSERT_TRUE(session.Launch(kLevel18, 2));
-    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart), Goal::KillAll(), Goal::Click(kClaim)}, Gunner(2));
+    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart), Goal::KillAll(), Goal::Click(kClaim)}, testsupport::story::Gunner(2));
     ASSERT_TRUE(replay.RunUntil([&] { return session.Active(kWinPanel); }, 180.f, "the win panel of the replay"));
     replay.RunUntil([] { return false; }, 2.f, "the reward to count up");
     EXPECT_EQ(session.Text(kWinPanel + "/Card/Reward/Amount"), "500");

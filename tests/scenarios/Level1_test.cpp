@@ -49,6 +49,12 @@ TEST(Level1, WonByInputPaysUnlocksTheNextLevelAndAReplayPaysFiveHundred) {
     if (levelTwoBuilt) {
         EXPECT_EQ(session.world().ActiveSceneBuildIndex(), kLevel1 + 1);
         EXPECT_EQ(session.CountEvents("Play_level_2"), 1);
+        // The stick that the win switched off drives the next level's player.
+        pilot.SetGoals({Goal::Click(kStart)});
+        ASSERT_TRUE(pilot.RunGoals(5.f));
+        const eng::vec3 from = pilot.Player()->transform().Position();
+        pilot.SetGoals({Goal::ReachPoint(from + eng::vec3(0.f, 0.f, 4.f), 0.5f)});
+        EXPECT_TRUE(pilot.RunGoals(5.f)) << "the joystick moves the player after Next";
     } else {
         EXPECT_EQ(session.world().ActiveSceneBuildIndex(), kLevel1) << "no scene to go to: level 1 stays";
         EXPECT_TRUE(session.Active(kWinPanel));

@@ -11,6 +11,7 @@
 #include "game/missions/MouseController.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
+#include "support/StoryLevels.h"
 
 namespace level3test {
 namespace {
@@ -23,23 +24,9 @@ const std::string kStart = "Rig/Briefing/Panel/Card/Start";
 const std::string kWinPanel = "Rig/Panels/Win";
 const std::string kBanner = "Rig/HUD/Banner/Text";
 
-bool Out(const eng::GameObject& o) {
-    auto mouse = o.GetComponent<Mouse>();
-    return mouse && o.transform().Position().y > Mouse::kHideHeight + 0.05f;
-}
-
-testsupport::AutopilotSettings Batter(uint64_t seed) {
-    testsupport::AutopilotSettings settings;
-    settings.seed = seed;
-    settings.attackKey.clear();                  // the bat only
-    settings.skills = {{"1", 2.f, 1, 0.3f}};     // the bat in the first slot
-    settings.alive = Out;
-    return settings;
-}
-
 int MolesOut(eng::World& world) {
     int n = 0;
-    for (auto& mouse : world.FindObjectsOfType<Mouse>()) n += Out(mouse->gameObject());
+    for (auto& mouse : world.FindObjectsOfType<Mouse>()) n += testsupport::story::MoleOut(mouse->gameObject());
     return n;
 }
 
@@ -89,7 +76,7 @@ TEST(Level3, ThreeBatPointsInTurnsOfThreeTwoAndOneWinTheRewardThenFiveHundred) {
     auto turns = world.FindObjectOfType<MouseController>();
     ASSERT_TRUE(mission && turns);
     Watch watch;
-    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::Survive("three points", [&] { return mission->endGame; })}, Batter(1));
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::Survive("three points", [&] { return mission->endGame; })}, testsupport::story::Batter(1));
     ASSERT_TRUE(pilot.RunUntil([&] {
         watch.Look(world, *mission);
         return mission->endGame;
@@ -121,7 +108,7 @@ TEST(Level3, ThreeBatPointsInTurnsOfThreeTwoAndOneWinTheRewardThenFiveHundred) {
 
     ASSERT_TRUE(session.Launch(kLevel3, 2));
     EXPECT_EQ(session.world().FindObjectOfType<Level3Controller>()->CoinReward, 500);
-    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart), Goal::Survive("three points", [] { return false; })}, Batter(2));
+    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart), Goal::Survive("three points", [] { return false; })}, testsupport::story::Batter(2));
     ASSERT_TRUE(replay.RunUntil([&] { return session.Active(kWinPanel); }, 150.f, "the win panel of the replay"));
     replay.RunUntil([] { return false; }, 2.f, "the reward to count up");
     EXPECT_EQ(session.Text(kWinPanel + "/Card/Reward/Amount"), "500");

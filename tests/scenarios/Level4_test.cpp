@@ -17,12 +17,14 @@
 #include "game/player/BusMovement.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
+#include "support/StoryLevels.h"
 
 namespace level4test {
 namespace {
 
 using testsupport::Goal;
 using testsupport::LevelSession;
+namespace story = testsupport::story;
 
 constexpr int kLevel4 = 5;
 const std::string kStart = "Briefing/Panel/Card/Start";
@@ -30,62 +32,6 @@ const std::string kWinPanel = "Panels/Win";
 const std::string kLosePanel = "Panels/Lose";
 const std::string kUnlock = "Panels/Unlock";
 const std::string kBanner = "HUD/Banner/Text";
-constexpr float kRoadHalfWidth = 10.5f;   // m the bus may go either side of the middle
-
-// Where along the road the bus is farthest from every shell in the air and every blast still burning,
-// without driving through a burning one; the nearer of equals.
-float SafestX(eng::World& world, const eng::vec3& bus) {
-    constexpr float kClear = 2.5f + 1.3f + 0.3f;   // m: the blast's reach and half the bus
-    std::vector<float> falling, burning;
-    for (auto& shell : world.FindObjectsOfType<ArcProjectile>())
-        if (std::abs(shell->Target().z - bus.z) < 4.f) falling.push_back(shell->Target().x);
-    for (auto& blast : world.FindObjectsOfType<misilEnemigoAuto>())
-        if (std::abs(blast->transform().Position().z - bus.z) < 4.f) burning.push_back(blast->transform().Position().x);
-    if (falling.empty() && burning.empty()) return bus.x;
-    float best = bus.x, bestMargin = -1.f;
-    for (float x = -kRoadHalfWidth; x <= kRoadHalfWidth; x += 0.5f) {
-        const float lo = std::min(x, bus.x), hi = std::max(x, bus.x);
-        bool through = false;
-        for (float b : burning)
-            through = through || (std::abs(bus.x - b) >= kClear && b + kClear > lo && b - kClear < hi);
-        if (through) continue;
-        float margin = std::numeric_limits<float>::max();
-        for (float f : falling) margin = std::min(margin, std::abs(x - f));
-        for (float b : burning) margin = std::min(margin, std::abs(x - b));
-        const bool better = margin > bestMargin + 0.25f ||
-                            (std::abs(margin - bestMargin) <= 0.25f && std::abs(x - bus.x) < std::abs(best - bus.x));
-        if (better) {
-            best = x;
-            bestMargin = margin;
-        }
-    }
-    return best;
-}
-
-testsupport::AutopilotSettings Driver(uint64_t seed) {
-    testsupport::AutopilotSettings settings;
-    settings.seed = seed;
-    settings.attackKey.clear();
-    settings.skills.clear();
-    return settings;
-}
-
-// Steps until `done`, the bus dodging the shells through the on-screen joystick all the while.
-testing::AssertionResult Dodge(eng::World& world, testsupport::Autopilot& pilot, const std::function<bool()>& done,
-                               float seconds, const char* what) {
-    float last = std::numeric_limits<float>::quiet_NaN();
-    return pilot.RunUntil([&] {
-        if (auto bus = world.FindObjectOfType<BusMovement>()) {
-            const eng::vec3 at = bus->transform().Position();
-            const float x = SafestX(world, at);
-            if (!(std::abs(x - last) < 0.1f)) {
-                pilot.SetGoals({Goal::ReachPoint({x, at.y, at.z}, 0.3f)});
-                last = x;
-            }
-        }
-        return done();
-    }, seconds, what);
-}
 
 TEST(Level4, SixtySecondsOffTheShellsWinThePistolWreckTheCarAndOpenItsPanelAtOnce) {
     LevelSession session;
@@ -93,7 +39,7 @@ TEST(Level4, SixtySecondsOffTheShellsWinThePistolWreckTheCarAndOpenItsPanelAtOnc
     eng::World& world = session.world();
     auto mission = world.FindObjectOfType<Level4Controller>();
     ASSERT_TRUE(mission && mission->PlayerControllerBus && mission->autoAtaque);
-    testsupport::Autopilot pilot(world, {Goal::StandStill()}, Driver(1));
+    testsupport::Autopilot pilot(world, {Goal::StandStill()}, story::Driver(1));
     pilot.RunUntil([] { return false; }, 1.f, "the briefing");
     EXPECT_EQ(mission->survivedTime, 0.f) << "the briefing holds the clock";
     pilot.SetGoals({Goal::Click(kStart)});
@@ -102,7 +48,7 @@ TEST(Level4, SixtySecondsOffTheShellsWinThePistolWreckTheCarAndOpenItsPanelAtOnc
 
     std::string at59;
     bool panelAtOnce = false;
-    ASSERT_TRUE(Dodge(world, pilot, [&] {
+    ASSERT_TRUE(story::Dodge(world, pilot, [&] {
         if (mission->survivedTime > 59.8f && mission->survivedTime < 59.99f) at59 = session.Text(kBanner);
         if (mission->survivedTime >= mission->TimeToSurvive) {
             panelAtOnce = session.Active(kUnlock);
@@ -136,9 +82,9 @@ TEST(Level4, SixtySecondsOffTheShellsWinThePistolWreckTheCarAndOpenItsPanelAtOnc
     EXPECT_EQ(session.CountEvents("Play_end_game_ad"), 1);
 
     ASSERT_TRUE(session.Launch(kLevel4, 2));
-    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart)}, Driver(2));
+    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart)}, story::Driver(2));
     ASSERT_TRUE(replay.RunGoals(3.f));
-    ASSERT_TRUE(Dodge(session.world(), replay, [&] { return session.Active(kUnlock); }, 75.f, "the replay's sixty seconds"));
+    ASSERT_TRUE(story::Dodge(session.world(), replay, [&] { return session.Active(kUnlock); }, 75.f, "the replay's sixty seconds"));
     replay.SetGoals({Goal::Click(kUnlock + "/Card/Claim")});
     ASSERT_TRUE(replay.RunUntil([&] { return session.Active(kWinPanel); }, 5.f, "the win panel of the replay"));
     replay.RunUntil([] { return false; }, 2.f, "the reward to count up");
@@ -152,7 +98,7 @@ TEST(Level4, ABusLeftOnItsSpotIsShelledToPiecesAndTheClockStops) {
     ASSERT_TRUE(session.Launch(kLevel4));
     eng::World& world = session.world();
     auto mission = world.FindObjectOfType<Level4Controller>();
-    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::StandStill()}, Driver(1));
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::StandStill()}, story::Driver(1));
     ASSERT_TRUE(pilot.RunUntil([&] { return session.Active(kLosePanel); }, 75.f, "the lose panel"));
     const float survived = mission->survivedTime;
     EXPECT_LT(survived, mission->TimeToSurvive);

@@ -7,6 +7,7 @@
 #include "game/missions/Level5Controller.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
+#include "support/StoryLevels.h"
 
 namespace level5test {
 namespace {
@@ -19,20 +20,13 @@ const std::string kStart = "Rig/Briefing/Panel/Card/Start";
 const std::string kWinPanel = "Rig/Panels/Win";
 const std::string kLosePanel = "Rig/Panels/Lose";
 
-testsupport::AutopilotSettings Shooter(uint64_t seed) {
-    testsupport::AutopilotSettings settings;
-    settings.seed = seed;
-    settings.skills.push_back({"1", 9.f, 1, 1.1f});   // the pistol in the first slot
-    return settings;
-}
-
 TEST(Level5, ThreeSoldiersDownWinsPaysTheRewardThenFiveHundredOnAReplay) {
     LevelSession session;
     ASSERT_TRUE(session.Launch(kLevel5));
     eng::World& world = session.world();
     auto mission = world.FindObjectOfType<Level5Controller>();
     ASSERT_TRUE(mission);
-    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, Shooter(1));
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, testsupport::story::Shooter(1));
     ASSERT_TRUE(pilot.RunUntil([&] { return mission->killedNumber >= 3; }, 180.f, "the third kill"));
     const double target = world.time().time;
     EXPECT_TRUE(session.Active("Rig/HUD/Mission/CheckMark")) << "ticked at the target";
@@ -51,7 +45,7 @@ TEST(Level5, ThreeSoldiersDownWinsPaysTheRewardThenFiveHundredOnAReplay) {
     ASSERT_TRUE(session.Launch(kLevel5, 2));
     auto again = session.world().FindObjectOfType<Level5Controller>();
     EXPECT_EQ(again->CoinReward, 500) << "a replay's reward, from the start";
-    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart), Goal::KillAll()}, Shooter(2));
+    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart), Goal::KillAll()}, testsupport::story::Shooter(2));
     ASSERT_TRUE(replay.RunUntil([&] { return session.Active(kWinPanel); }, 180.f, "the win panel of the replay"));
     EXPECT_EQ(session.Text(kWinPanel + "/Card/Reward/Amount"), "500");
     EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), 100 + 200 + 500);

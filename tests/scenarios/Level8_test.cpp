@@ -7,6 +7,7 @@
 #include "game/missions/Level8Controller.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
+#include "support/StoryLevels.h"
 
 namespace level8test {
 namespace {
@@ -19,22 +20,13 @@ const std::string kStart = "Rig/Briefing/Panel/Card/Start";
 const std::string kWinPanel = "Rig/Panels/Win";
 const std::string kBanner = "Rig/HUD/Banner/Text";
 
-testsupport::AutopilotSettings Bomber(uint64_t seed) {
-    testsupport::AutopilotSettings settings;
-    settings.seed = seed;
-    settings.attackKey.clear();                    // melee kills would not count
-    settings.attackRange = 6.f;                    // close enough to set the remote bomb off
-    settings.skills = {{"1", 9.f, 1, 0.5f}};       // the remote bomb in the first slot
-    return settings;
-}
-
 TEST(Level8, SixRemoteBombKillsWinPayTheRewardThenFiveHundredOnAReplay) {
     LevelSession session;
     ASSERT_TRUE(session.Launch(kLevel8));
     eng::World& world = session.world();
     auto mission = world.FindObjectOfType<Level8Controller>();
     ASSERT_TRUE(mission);
-    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, Bomber(1));
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, testsupport::story::RemoteBomber(1));
     ASSERT_TRUE(pilot.RunUntil([&] { return world.time().time > 0.5; }, 5.f, "the start"));
     EXPECT_EQ(session.Text(kBanner), "Using remote control and blow them all 0/6");
     ASSERT_TRUE(pilot.RunUntil([&] { return session.Active(kWinPanel); }, 180.f, "the win panel"));
@@ -49,7 +41,7 @@ TEST(Level8, SixRemoteBombKillsWinPayTheRewardThenFiveHundredOnAReplay) {
     EXPECT_EQ(LevelSession::Progress("CompletedAllLevel"), 1);
 
     ASSERT_TRUE(session.Launch(kLevel8, 2));
-    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart), Goal::KillAll()}, Bomber(2));
+    testsupport::Autopilot replay(session.world(), {Goal::Click(kStart), Goal::KillAll()}, testsupport::story::RemoteBomber(2));
     ASSERT_TRUE(replay.RunUntil([&] { return session.Active(kWinPanel); }, 180.f, "the win panel of the replay"));
     EXPECT_EQ(session.Text(kWinPanel + "/Card/Reward/Amount"), "500");
     EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), 100 + 300 + 500);

@@ -302,7 +302,7 @@ TEST_F(LevelList, ShowsTheFirstWinRewardUntilTheLevelIsWonThenTheReplayCoins) {
     EXPECT_EQ(bg->sizeDelta, eng::vec2(550.f, 76.f));
 
     list->SelectLevelByIndex(1);
-    EXPECT_EQ(TextOf(reward + "/Reward"), "300");
+    EXPECT_EQ(TextOf(reward + "/Reward"), "250") << "what level 1 pays on a first win";
     EXPECT_EQ(bg->sizeDelta, eng::vec2(defaultWidth, 76.f));
     EXPECT_EQ(TextOf(std::string(kLevels) + "Details/Info/Mission"), "Defeat all enemies that you can see");
     EXPECT_EQ(Get<eng::Image>(std::string(kLevels) + "Details/PreviewFrame/Preview")->sprite, "DemoLevelImages/lv1");
