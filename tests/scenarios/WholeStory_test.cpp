@@ -1,6 +1,7 @@
-// The whole story in one run of the game, on a data folder that starts empty: the splash, the menu's level
-// list into the tutorial, then each level's Next into the following one up to level 21, every level won by
-// the autopilot through the input module. Each win pays what the level list promised, once.
+// The whole story in one run of the game, on a data folder that starts empty: the menu's level list into
+// the tutorial, Next into levels 1 and 2, home into the equipment tutorial that the bat's win leads to, the
+// list into level 3, then each level's Next into the following one up to level 21, every level won by the
+// autopilot through the input module. Each win pays what the level list promised, once.
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/io/Preferences.h"
 #include "game/menus/LevelToggleButton.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
@@ -20,8 +22,11 @@ using testsupport::Goal;
 using testsupport::LevelSession;
 namespace story = testsupport::story;
 
+const std::string kMain = "Canvas/Main/";
 const std::string kLevels = "Canvas/LevelSelectPanel/";
+const std::string kEquipment = "Canvas/EquipmentPanel/";
 constexpr int kStartingCoins = 100;
+constexpr int kBatUpgrade = 100;   // the price of a piece's first level
 
 // What a first win pays in coins; the equipment levels 2, 4, 9 and 13 pay the piece alone.
 constexpr int kFirstWinCoins[] = {
@@ -59,11 +64,11 @@ TEST(WholeStory, TheTutorialAndTwentyOneLevelsPlayedInOrderEachPayOnceWhatTheLis
     ASSERT_TRUE(menu.RunGoals(10.f));
     const auto promises = ReadTheList(world);
     ASSERT_EQ(promises.size(), 22u) << "the tutorial and 21 levels in the list";
-    menu.SetGoals({Goal::Click("Canvas/Main/PlayButton"), Goal::Click("Canvas/ModeSelectPanel/Card/StoryModeButton"),
+    menu.SetGoals({Goal::Click(kMain + "PlayButton"), Goal::Click("Canvas/ModeSelectPanel/Card/StoryModeButton"),
                    Goal::Click(kLevels + "Strip/Scroll/Viewport/Content/Tutorial"), Goal::Click(kLevels + "Details/Info/PlayButton")});
     ASSERT_TRUE(menu.RunGoals(20.f));
 
-    int paid = 0;
+    int paid = 0, spent = 0;
     for (int level = story::kTutorial; level <= story::kLastLevel; ++level) {
         SCOPED_TRACE(NameOf(level));
         testsupport::Autopilot wait(world, {Goal::WaitUntil("the scene", [&] { return world.ActiveSceneBuildIndex() == story::BuildIndexOf(level); })});
@@ -94,6 +99,23 @@ TEST(WholeStory, TheTutorialAndTwentyOneLevelsPlayedInOrderEachPayOnceWhatTheLis
             EXPECT_EQ(session.IntOnDisk("Unlocked " + promise.equipment), 1) << "the list's " << promise.equipment << " is won";
         }
 
+        if (level == 2) {
+            // The bat's win leads home into the equipment tutorial; the story goes on from the level list.
+            panel.SetGoals({Goal::Click(story::WinPanel(2) + "/Home"),
+                            Goal::WaitUntil("the menu", [&] { return world.ActiveSceneBuildIndex() == 1; }),
+                            Goal::Click(kMain + "EquipmentButton"), Goal::Click(kEquipment + "Grid/Baseball bat"),
+                            Goal::Click(kEquipment + "Details/EquipButton"), Goal::Click(kEquipment + "Details/UpgradeButton"),
+                            Goal::WaitUntil("the tutorial's end", [] { return eng::Preferences::Shared().HasKey("Done Equipment Tutorial"); }),
+                            Goal::Click(kEquipment + "Header/Back")});
+            ASSERT_TRUE(panel.RunGoals(20.f));
+            EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), before + reward - kBatUpgrade) << "the upgrade's price, once";
+            EXPECT_EQ(session.IntOnDisk("LEVEL_Baseball bat"), 1);
+            spent += kBatUpgrade;
+            panel.SetGoals({Goal::Click(kMain + "PlayButton"), Goal::Click("Canvas/ModeSelectPanel/Card/StoryModeButton"),
+                            Goal::Click(kLevels + "Strip/Scroll/Viewport/Content/Level3"), Goal::Click(kLevels + "Details/Info/PlayButton")});
+            ASSERT_TRUE(panel.RunGoals(20.f));
+            continue;
+        }
         const std::string leave = story::WinPanel(level) + (level == story::kLastLevel ? "/Home" : "/Next");
         panel.SetGoals({Goal::Click(leave)});
         ASSERT_TRUE(panel.RunGoals(5.f));
@@ -102,7 +124,7 @@ TEST(WholeStory, TheTutorialAndTwentyOneLevelsPlayedInOrderEachPayOnceWhatTheLis
     testsupport::Autopilot home(world, {Goal::WaitUntil("the menu", [&] { return world.ActiveSceneBuildIndex() == 1; })});
     ASSERT_TRUE(home.RunGoals(5.f));
     home.Step();
-    EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), kStartingCoins + paid);
+    EXPECT_EQ(session.IntOnDisk("PLAYER_COIN"), kStartingCoins + paid - spent);
     EXPECT_EQ(session.IntOnDisk("HighestUnlockedLevel"), story::kLastLevel);
     EXPECT_EQ(session.IntOnDisk("Unlocked Level 22"), -1) << "the story ends at 21";
     EXPECT_EQ(LevelSession::Progress("CompletedAllLevel"), 22);
@@ -111,7 +133,7 @@ TEST(WholeStory, TheTutorialAndTwentyOneLevelsPlayedInOrderEachPayOnceWhatTheLis
         EXPECT_EQ(session.CountEvents("Play_level_" + std::to_string(level)), 1) << "started once: level " << level;
     EXPECT_EQ(session.CountEvents("Play_end_game_ad"), 21) << "every win but level 2's way into the equipment tutorial";
     // The level list marks every entry done.
-    home.SetGoals({Goal::Click("Canvas/Main/PlayButton"), Goal::Click("Canvas/ModeSelectPanel/Card/StoryModeButton")});
+    home.SetGoals({Goal::Click(kMain + "PlayButton"), Goal::Click("Canvas/ModeSelectPanel/Card/StoryModeButton")});
     ASSERT_TRUE(home.RunGoals(10.f));
     const auto entries = world.FindObjectsOfType<LevelToggleButton>();
     EXPECT_EQ(entries.size(), 22u);
