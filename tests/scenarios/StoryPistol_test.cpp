@@ -1,6 +1,6 @@
-// The kit player's pistol in the story levels, fired by its slot key: the stored loadout's pistol in
-// level 1 and the shooting range's forced one in level 5. The autopilot faces the nearest soldier and
-// presses "1" only (no blows, no fart), so whatever hurts the soldier is a bullet.
+// The kit player's pistol in the story levels, fired by its slot key or its button on the screen: the
+// stored loadout's pistol in level 1 and the shooting range's forced one in level 5. The autopilot faces
+// the nearest soldier and only fires (no blows, no fart), so whatever hurts the soldier is a bullet.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -24,11 +24,13 @@ const std::string kStart = "Rig/Briefing/Panel/Card/Start";
 
 struct PistolCase : testsupport::NamedCase {
     int buildIndex;
-    bool stored;   // in the first slot before the level loads; otherwise the level forces it
+    bool stored;          // in the first slot before the level loads; otherwise the level forces it
+    const char* fire;     // a key, or an interface path to click
+    bool button;
 };
 class StoryPistol : public testing::TestWithParam<PistolCase> {};
 
-TEST_P(StoryPistol, ItsKeyFiresABulletFromTheKitsMuzzlesAndTheSoldierInLineTakesItsDamage) {
+TEST_P(StoryPistol, FiringSendsABulletFromTheKitsMuzzlesAndTheSoldierInLineTakesItsDamage) {
     const PistolCase& c = GetParam();
     testsupport::LevelSession session;
     if (c.stored) {
@@ -48,7 +50,7 @@ TEST_P(StoryPistol, ItsKeyFiresABulletFromTheKitsMuzzlesAndTheSoldierInLineTakes
     testsupport::AutopilotSettings settings;
     settings.attackKey.clear();
     settings.attackRange = 8.f;                       // stops a few metres off, facing it
-    settings.skills = {{"1", 9.f, 1, 1.1f}};
+    settings.skills = {{c.fire, 9.f, 1, 1.1f, c.button}};
     testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, settings);
 
     int bulletDamage = -1;
@@ -75,8 +77,9 @@ TEST_P(StoryPistol, ItsKeyFiresABulletFromTheKitsMuzzlesAndTheSoldierInLineTakes
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StoryPistol,
-    testing::Values(PistolCase{{"Level1StoredLoadout"}, 2, true},
-                    PistolCase{{"Level5ForcedPistol"}, 6, false}),
+    testing::Values(PistolCase{{"Level1StoredByKey"}, 2, true, "1", false},
+                    PistolCase{{"Level5ForcedByKey"}, 6, false, "1", false},
+                    PistolCase{{"Level5ForcedByItsButton"}, 6, false, "Rig/HUD/SkillButtons/Pistol", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
