@@ -1,10 +1,12 @@
 // Each boss's test level played from its content files by the autopilot, through the input module only:
-// the level-2 boss, the sniper, the enemy car and the wheelchair tycoon are defeated; the stalker catches
-// a player who stands.
+// the level-2 boss, the sniper, the enemy car and the wheelchair tycoon are defeated; the tycoon's dash is
+// parried by a spin and hurts without one; the stalker catches a player who stands.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
 #include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BossScript.h"
@@ -16,6 +18,7 @@
 #include "game/player/PlayerController.h"
 #include "support/Autopilot.h"
 #include "support/LevelSession.h"
+#include "support/NamedCase.h"
 
 namespace bosslevels {
 namespace {
@@ -149,6 +152,82 @@ TEST(BossLevels, TheClockHoldsTheTycoonAndTheFartStunsHim) {
     EXPECT_TRUE(stunned);
     EXPECT_GE(Progress("UsingFartStunEnemies"), 1);
 }
+
+// The player stays beside him and, reading the dash's marker, spins (the attack key or the attack
+// button) a moment before the run, or does nothing.
+struct DashCase : testsupport::NamedCase {
+    std::string spin;    // a key, or an interface path to click; empty: no spin
+    bool button;
+    bool parried;
+};
+class TycoonsDash : public testing::TestWithParam<DashCase> {};
+
+TEST_P(TycoonsDash, TheFirstDashThatReachesThePlayerIsParriedBySpinningOrHurtsHimOnceWithTheBlast) {
+    const DashCase& c = GetParam();
+    constexpr double kLead = 0.1;   // s before the run: the half-second spin covers the whole run
+    testsupport::LevelSession session;
+    ASSERT_TRUE(session.Launch("BossWheelchairTest"));
+    auto& world = session.world();
+    auto boss = world.FindObjectOfType<WheelChairBoss>();
+    auto player = world.FindWithTag("Player")->GetComponent<PlayerController>();
+    ASSERT_TRUE(boss && player);
+    testsupport::AutopilotSettings settings;
+    settings.attackKey.clear();   // no blows of its own: only the timed spin below
+    settings.skills.clear();
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, settings);
+    auto& input = world.GetModule<eng::Input>();
+
+    struct Reach {
+        float before, after;
+        bool spinning, blast;
+    };
+    std::optional<Reach> reach;
+    eng::ObjectRef marker, blast;
+    double spinAt = -1.0;
+    bool keyHeld = false;
+    int markers = 0;
+    float health = player->Health;
+    ASSERT_TRUE(pilot.RunUntil([&] {
+        if (!player || !boss) return true;   // fails below
+        if (keyHeld) input.QueueKey(c.spin, false);
+        keyHeld = false;
+        const eng::ObjectRef shown = world.Find("DashMarker");
+        if (shown && shown != marker) {
+            ++markers;
+            if (!c.spin.empty()) spinAt = world.time().time + boss->TimeBeforeDash - kLead;
+        }
+        marker = shown;
+        if (spinAt >= 0.0 && world.time().time >= spinAt) {
+            spinAt = -1.0;
+            if (c.button) {
+                input.QueueNamedClick(c.spin);
+            } else {
+                input.QueueKey(c.spin, true);
+                keyHeld = true;
+            }
+        }
+        const eng::ObjectRef burst = world.Find("PlasmaBurst");
+        if (!reach && boss->DashDamagedPlayer)
+            reach = Reach{health, player->Health, player->Spinning, burst && burst != blast};
+        blast = burst;
+        health = player->Health;
+        return reach && !boss->isDashing;
+    }, 120.f, "a dash that reaches the player, and its end"));
+
+    ASSERT_TRUE(player && boss && reach) << "both there when the dash reached";
+    EXPECT_GE(markers, 1);
+    EXPECT_EQ(reach->spinning, c.parried);
+    EXPECT_FLOAT_EQ(reach->after, c.parried ? reach->before : reach->before - float(int(boss->Damage)));
+    EXPECT_EQ(reach->blast, !c.parried) << "the blast only with a hit";
+    EXPECT_FLOAT_EQ(player->Health, reach->after) << "the dash reached him once";
+    EXPECT_EQ(boss->CurrentSkill, WheelChairBoss::Jump) << "the slam comes next either way";
+}
+
+INSTANTIATE_TEST_SUITE_P(BossLevels, TycoonsDash,
+    testing::Values(DashCase{{"SpinByTheAttackKey"}, "Q", false, true},
+                    DashCase{{"SpinByTheAttackButton"}, "Rig/HUD/Attack", true, true},
+                    DashCase{{"NoSpin"}, "", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BossLevels, TheStalkerCatchesAPlayerWhoStandsAndTheLevelIsLostOnce) {
     testsupport::LevelSession session;

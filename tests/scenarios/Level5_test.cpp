@@ -52,6 +52,23 @@ TEST(Level5, ThreeSoldiersDownWinsPaysTheRewardThenFiveHundredOnAReplay) {
     EXPECT_EQ(LevelSession::Progress("CompletedAllLevel"), 1) << "a replay completes nothing new";
 }
 
+// The range as it is meant to be played: the forced pistol alone, from a few metres off, no blows.
+TEST(Level5, ThePistolAloneTakesDownTheThreeTargets) {
+    LevelSession session;
+    ASSERT_TRUE(session.Launch(kLevel5));
+    eng::World& world = session.world();
+    auto mission = world.FindObjectOfType<Level5Controller>();
+    ASSERT_TRUE(mission);
+    testsupport::AutopilotSettings settings = testsupport::story::Shooter(3);
+    settings.attackKey.clear();
+    settings.attackRange = 7.f;
+    settings.skills = {{"1", 9.f, 1, 1.1f}};
+    testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, settings);
+    ASSERT_TRUE(pilot.RunUntil([&] { return session.Active(kWinPanel); }, 180.f, "the win panel"));
+    EXPECT_GE(mission->killedNumber, 3);
+    ASSERT_TRUE(world.FindWithTag("Player")) << "the player lived through it";
+}
+
 TEST(Level5, StandingAmongTheSoldiersLosesWithTheConsolationAndNoProgress) {
     LevelSession session;
     ASSERT_TRUE(session.Launch(kLevel5));
