@@ -5,7 +5,6 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/bosses/BossFreeze.h"
 #include "game/bosses/BossPatrol.h"
 #include "game/missions/BackroomController.h"
 #include "game/missions/WinPanelUI.h"
@@ -62,7 +61,7 @@ void BackroomMonster::OnUpdate() {
     if (isGameEnded) return;
     playerInSightRange = world().GetModule<eng::PhysicsWorld>().CheckSphere(transform().Position(), sightRange,
                                                                             uint32_t(whatIsPlayer));
-    StartRoutine(LateReachCheck());
+    QueueReachCheck();
     const bool onMesh = agent && agent->Enabled() && agent->IsOnNavMesh();
 
     if (!playerInSightRange && !playerInAttackRange) {
@@ -79,11 +78,31 @@ void BackroomMonster::OnUpdate() {
     }
 }
 
-// Sensed now, known 4 s from now: checks already under way also land during a time stop.
-eng::Routine BackroomMonster::LateReachCheck() {
-    co_await eng::Seconds{kReachDelay};
-    playerInAttackRange = world().GetModule<eng::PhysicsWorld>().CheckSphere(transform().Position(), attackRange,
-                                                                             uint32_t(whatIsPlayer));
+// Every free frame asks for its reach, answered 4 s later from where things stand then; checks already
+// under way also land during a time stop and after the win. One routine answers them all, in the
+// scheduler's pass where each would have come on its own.
+void BackroomMonster::QueueReachCheck() {
+    if (!reachChecks || !world().scheduler().IsRunning(*reachChecks)) {
+        // Deactivation ended the routine, and with it the checks it still owed.
+        reachChecksDue.clear();
+        reachChecks = StartRoutine(LateReachChecks());
+    }
+    reachChecksDue.push_back(world().time().time + double(kReachDelay));
+}
+
+eng::Routine BackroomMonster::LateReachChecks() {
+    for (;;) {
+        co_await eng::NextFrame{};
+        bool due = false;
+        while (!reachChecksDue.empty() && world().time().time >= reachChecksDue.front()) {
+            reachChecksDue.pop_front();
+            due = true;
+        }
+        // Checks due together would all see the same world: one answers for them.
+        if (due)
+            playerInAttackRange = world().GetModule<eng::PhysicsWorld>().CheckSphere(transform().Position(), attackRange,
+                                                                                     uint32_t(whatIsPlayer));
+    }
 }
 
 void BackroomMonster::Catch() {
@@ -105,21 +124,5 @@ void BackroomMonster::StopChasingPlayer() {
 
 // ------------------------------------------------------------------------------------ time stop
 
-void BackroomMonster::TimeStopStart() {
-    if (pendingFreeze) StopRoutine(*pendingFreeze);
-    pendingFreeze = StartRoutine(FreezeNextFrame());
-}
-
-eng::Routine BackroomMonster::FreezeNextFrame() {
-    co_await eng::NextFrame{};
-    pendingFreeze.reset();
-    isTimeStop = true;
-    boss_freeze::Hold(agent, animator);
-}
-
-void BackroomMonster::TimeStopEnd() {
-    if (pendingFreeze) StopRoutine(*pendingFreeze);
-    pendingFreeze.reset();
-    isTimeStop = false;
-    boss_freeze::Release(agent, animator, isGameEnded);   // after the win it stays where it stood
-}
+void BackroomMonster::TimeStopStart() { freeze.Begin(agent, animator); }
+void BackroomMonster::TimeStopEnd() { freeze.End(agent, animator, isGameEnded); }   // after the win it stays where it stood

@@ -1,9 +1,11 @@
 #pragma once
+#include <deque>
 #include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "game/bosses/BossFreeze.h"
 
 namespace eng {
 class Animator;
@@ -52,9 +54,11 @@ private:
     void OnUpdate() override;
     void Catch();
     void PlayState(const char* state);
-    eng::Routine LateReachCheck();
-    eng::Routine FreezeNextFrame();
+    void QueueReachCheck();
+    eng::Routine LateReachChecks();
 
-    std::optional<eng::RoutineId> pendingFreeze;
+    BossFreeze freeze{*this, isTimeStop};
+    std::deque<double> reachChecksDue;            // game time of each frame's check, oldest first
+    std::optional<eng::RoutineId> reachChecks;
     eng::Subscription clockStart, clockEnd, winning;
 };

@@ -10,7 +10,6 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/bosses/BossFreeze.h"
 #include "game/bosses/BossPatrol.h"
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/PausableProjectile.h"
@@ -110,9 +109,7 @@ void SniperFinger::OnUpdate() {
 }
 
 void SniperFinger::OnLateUpdate() {
-    if (!isTimeStop || isHiding) return;
-    const eng::vec3 euler = transform().EulerAngles();
-    transform().SetEulerAngles({savedX, euler.y, savedZ});
+    if (!isHiding) freeze.KeepTilt();
 }
 
 void SniperFinger::Patrol() {
@@ -190,25 +187,9 @@ void SniperFinger::DestroyEnemyByHit() { DestroyEnemy(); }
 
 void SniperFinger::TimeStopStart() {
     if (isHiding) return;
-    if (pendingFreeze) StopRoutine(*pendingFreeze);
-    pendingFreeze = StartRoutine(FreezeNextFrame());
-}
-
-eng::Routine SniperFinger::FreezeNextFrame() {
-    co_await eng::NextFrame{};
-    pendingFreeze.reset();
-    if (isHiding) co_return;   // hit in the frame between: the smoke wins
-    const eng::vec3 euler = transform().EulerAngles();
-    savedX = euler.x;
-    savedZ = euler.z;
-    isTimeStop = true;
-    boss_freeze::Hold(agent, animator);
+    freeze.Begin(agent, animator, [this] { return isHiding; });   // hit in the frame between: the smoke wins
 }
 
 void SniperFinger::TimeStopEnd() {
-    if (isHiding) return;
-    if (pendingFreeze) StopRoutine(*pendingFreeze);
-    pendingFreeze.reset();
-    isTimeStop = false;
-    boss_freeze::Release(agent, animator);
+    if (!isHiding) freeze.End(agent, animator);
 }

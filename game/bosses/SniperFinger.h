@@ -1,11 +1,11 @@
 #pragma once
 #include <array>
-#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
+#include "game/bosses/BossFreeze.h"
 
 namespace eng {
 class Animator;
@@ -54,7 +54,6 @@ public:
     float randomNumber = 0.f;                        // the post, 1 to 6; 0 before the first hit
     bool isHiding = false;
     bool isTimeStop = false;
-    float savedX = 0.f, savedZ = 0.f;                // degrees
 
     // its only damage operation
     void TakeDamage(float damage);
@@ -74,10 +73,9 @@ private:
     void Attack();
     void LoadNextSceneOnce();
     eng::Routine Hide();
-    eng::Routine FreezeNextFrame();
 
     bool isDead = false;
     bool sceneChangeRequested = false;
-    std::optional<eng::RoutineId> pendingFreeze;
+    BossFreeze freeze{*this, isTimeStop};
     eng::Subscription clockStart, clockEnd;
 };

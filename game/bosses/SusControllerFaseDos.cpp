@@ -3,13 +3,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/bosses/BossPatrol.h"
 #include "game/bosses/BossReport.h"
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/PausableProjectile.h"
@@ -144,28 +143,8 @@ void SusControllerFaseDos::Shoot() {
 // ------------------------------------------------------------------------------------ patrol
 
 void SusControllerFaseDos::Patrol() {
-    if (!walkPointSet) SearchWalkPoint();
-    if (walkPointSet && OnMesh()) agent->SetDestination(walkPoint);
-    if (glm::distance(transform().Position(), walkPoint) < StopPatrolingDistance) walkPointSet = false;
-}
-
-void SusControllerFaseDos::SearchWalkPoint() {
-    const float z = eng::Random::Range(-walkPointRange, walkPointRange);
-    const float x = eng::Random::Range(-walkPointRange, walkPointRange);
-    walkPoint = {startWalkPoint.x + x, startWalkPoint.y, startWalkPoint.z + z};
-    const bool ground = world()
-                            .GetModule<eng::PhysicsWorld>()
-                            .Raycast(walkPoint + eng::vec3(0.f, 1.f, 0.f), {0.f, -1.f, 0.f}, WalkPointRayCastDistance + 1.f,
-                                     uint32_t(whatIsGround))
-                            .has_value();
-    if (ground && CanReachTarget(walkPoint)) walkPointSet = true;
-}
-
-bool SusControllerFaseDos::CanReachTarget(eng::vec3 target) const {
-    if (!OnMesh()) return false;
-    auto& nav = world().GetModule<eng::NavMeshWorld>();
-    const auto point = nav.SamplePosition(target, kPatrolRayDistance);
-    return point && nav.CalculatePath(agent->NextPosition(), *point).status == eng::NavPathStatus::Complete;
+    boss_patrol::AroundStart(*this, agent, walkPoint, walkPointSet,
+                             {startWalkPoint, walkPointRange, WalkPointRayCastDistance, StopPatrolingDistance, uint32_t(whatIsGround)});
 }
 
 // ------------------------------------------------------------------------------------ death

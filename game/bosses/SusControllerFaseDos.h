@@ -50,8 +50,6 @@ private:
     void Punch();
     void Shoot();
     void Patrol();
-    void SearchWalkPoint();
-    [[nodiscard]] bool CanReachTarget(eng::vec3 target) const;
     void Hurt() override;
     void PunchReachedPlayer() override;
     void DeathSequence() override;

@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/bosses/BossFreeze.h"
 #include "game/player/PlayerController.h"
 
 void SusForm::OnCreate() {
@@ -61,31 +60,6 @@ void SusForm::ResetAttack() {
 
 // ------------------------------------------------------------------------------------ time stop
 
-void SusForm::TimeStopStart() {
-    if (pendingFreeze) StopRoutine(*pendingFreeze);
-    pendingFreeze = StartRoutine(FreezeNextFrame());
-}
-
-eng::Routine SusForm::FreezeNextFrame() {
-    co_await eng::NextFrame{};
-    pendingFreeze.reset();
-    const eng::vec3 euler = transform().EulerAngles();
-    savedX = euler.x;
-    savedZ = euler.z;
-    isTimeStop = true;
-    boss_freeze::Hold(agent, animator);
-}
-
-// A stop that ends before the frame's delay is over freezes nothing.
-void SusForm::TimeStopEnd() {
-    if (pendingFreeze) StopRoutine(*pendingFreeze);
-    pendingFreeze.reset();
-    isTimeStop = false;
-    boss_freeze::Release(agent, animator);
-}
-
-void SusForm::OnLateUpdate() {
-    if (!isTimeStop) return;
-    const eng::vec3 euler = transform().EulerAngles();
-    transform().SetEulerAngles({savedX, euler.y, savedZ});
-}
+void SusForm::TimeStopStart() { freeze.Begin(agent, animator); }
+void SusForm::TimeStopEnd() { freeze.End(agent, animator); }
+void SusForm::OnLateUpdate() { freeze.KeepTilt(); }

@@ -1,11 +1,11 @@
 #pragma once
-#include <optional>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/bosses/BossFreeze.h"
 
 namespace eng {
 class Animator;
@@ -35,7 +35,6 @@ public:
     bool playerInSightRange = false, playerInAttackRange = false;
     bool alreadyAttacked = false, pateando = false;
     bool isTimeStop = false;
-    float savedX = 0.f, savedZ = 0.f;       // degrees
 
     void ResetAttack();
     void TimeStopStart();
@@ -70,8 +69,6 @@ protected:
     bool HeldByClock();
 
 private:
-    eng::Routine FreezeNextFrame();
-
-    std::optional<eng::RoutineId> pendingFreeze;
+    BossFreeze freeze{*this, isTimeStop};
     eng::Subscription clockStart, clockEnd;
 };

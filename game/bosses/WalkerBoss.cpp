@@ -5,7 +5,6 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/bosses/BossFreeze.h"
 #include "game/bosses/BossReport.h"
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/SoldierBody.h"
@@ -100,34 +99,9 @@ eng::Routine WalkerBoss::StunRoutine() {
 
 // ------------------------------------------------------------------------------------ time stop
 
-void WalkerBoss::TimeStopStart() {
-    if (pendingFreeze) StopRoutine(*pendingFreeze);
-    pendingFreeze = StartRoutine(FreezeNextFrame());
-}
-
-eng::Routine WalkerBoss::FreezeNextFrame() {
-    co_await eng::NextFrame{};
-    pendingFreeze.reset();
-    const eng::vec3 euler = transform().EulerAngles();
-    savedX = euler.x;
-    savedZ = euler.z;
-    isTimeStop = true;
-    boss_freeze::Hold(agent, animator);
-}
-
-void WalkerBoss::TimeStopEnd() {
-    // A stop that ends before it took hold leaves nothing to release but the pending freeze.
-    if (pendingFreeze) StopRoutine(*pendingFreeze);
-    pendingFreeze.reset();
-    isTimeStop = false;
-    boss_freeze::Release(agent, animator);
-}
-
-void WalkerBoss::OnLateUpdate() {
-    if (!isTimeStop) return;
-    const eng::vec3 euler = transform().EulerAngles();
-    transform().SetEulerAngles({savedX, euler.y, savedZ});
-}
+void WalkerBoss::TimeStopStart() { freeze.Begin(agent, animator); }
+void WalkerBoss::TimeStopEnd() { freeze.End(agent, animator); }
+void WalkerBoss::OnLateUpdate() { freeze.KeepTilt(); }
 
 // ------------------------------------------------------------------------------------ death
 

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/bosses/BossFreeze.h"
 
 namespace eng {
 class Animator;
@@ -45,7 +46,6 @@ public:
     bool stuneado = false;
     float stunTimeLeft = 0.f;                   // s
     bool isTimeStop = false;
-    float savedX = 0.f, savedZ = 0.f;           // degrees
     [[nodiscard]] bool IsDead() const { return isDead; }
     [[nodiscard]] bool StunRunning() const { return stunRoutine.has_value(); }
 
@@ -108,10 +108,10 @@ protected:
 
 private:
     eng::Routine StunRoutine();
-    eng::Routine FreezeNextFrame();
 
     bool isDead = false;
     eng::Ref<PlayerController> clockOwner;
-    std::optional<eng::RoutineId> stunRoutine, pendingFreeze;
+    std::optional<eng::RoutineId> stunRoutine;
+    BossFreeze freeze{*this, isTimeStop};
     eng::Subscription clockStart, clockEnd;
 };

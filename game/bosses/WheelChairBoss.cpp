@@ -15,7 +15,6 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/bosses/BossFreeze.h"
 #include "game/bosses/BossPatrol.h"
 #include "game/bosses/BossReport.h"
 #include "game/bosses/HealthBarController.h"
@@ -185,10 +184,7 @@ void WheelChairBoss::OnUpdate() {
     if (isDashing && isDashDamaging && !DashDamagedPlayer) DashHitCheck();
 }
 
-void WheelChairBoss::OnLateUpdate() {
-    if (!isTimeStop) return;
-    transform().SetEulerAngles({savedX, transform().EulerAngles().y, savedZ});
-}
+void WheelChairBoss::OnLateUpdate() { freeze.KeepTilt(); }
 
 void WheelChairBoss::Sense() {
     auto& physics = world().GetModule<eng::PhysicsWorld>();
@@ -499,31 +495,16 @@ void WheelChairBoss::StunByPedo(float FartStunTime) {
 
 // ------------------------------------------------------------------------------------ time stop
 
-void WheelChairBoss::TimeStopStart() {
-    if (pendingFreeze) StopRoutine(*pendingFreeze);
-    pendingFreeze = StartRoutine(FreezeNextFrame());
-}
-
-eng::Routine WheelChairBoss::FreezeNextFrame() {
-    co_await eng::NextFrame{};
-    pendingFreeze.reset();
-    const eng::vec3 euler = transform().EulerAngles();
-    savedX = euler.x;
-    savedZ = euler.z;
-    isTimeStop = true;
-    boss_freeze::Hold(agent, animator);
-}
+void WheelChairBoss::TimeStopStart() { freeze.Begin(agent, animator); }
 
 void WheelChairBoss::TimeStopEnd() {
-    if (pendingFreeze) StopRoutine(*pendingFreeze);
-    pendingFreeze.reset();
-    isTimeStop = false;
+    freeze.Cancel();
     if (animator) animator->speed = 1.f;
     if (!agent || !agent->Enabled()) return;
     agent->updateUpAxis = true;
     // A slam in the air keeps the body to itself until it lands, and a dash its heading.
     if (isJumping) return;
-    boss_freeze::Release(agent, animator);
+    BossFreeze::Release(agent, animator);
     agent->updateRotation = !isDashing;
     agent->Warp(transform().Position());
     if (isMovingToShootPos && cachedShootDestination != eng::vec3(0.f)) agent->SetDestination(cachedShootDestination);

@@ -1,11 +1,11 @@
 #pragma once
-#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
+#include "game/bosses/BossFreeze.h"
 #include "game/enemies/FartStun.h"
 
 namespace eng {
@@ -106,7 +106,6 @@ public:
     bool walkPointSet = false;
     bool stuneado = false;
     bool isTimeStop = false;
-    float savedX = 0.f, savedZ = 0.f;            // degrees
     bool isDashing = false, isDashDamaging = false, DashDamagedPlayer = false;
     eng::ObjectRef dashRange;
     bool isJumping = false, JumpDamagedPlayer = false;
@@ -158,10 +157,9 @@ private:
     void LandingHit();
     eng::Routine ShootRoutine();
     eng::Routine MoveToShootPlace();
-    eng::Routine FreezeNextFrame();
 
     bool isDead = false;
     FartStun stun;
-    std::optional<eng::RoutineId> pendingFreeze;
+    BossFreeze freeze{*this, isTimeStop};
     eng::Subscription clockStart, clockEnd;
 };

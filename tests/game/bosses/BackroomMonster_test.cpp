@@ -96,5 +96,42 @@ TEST_F(Stalker, FreezesOneFrameAfterTheClockStartsAndCannotBeHurt) {
         EXPECT_FALSE(type->FindMethod(op)) << "no attack reaches it: " << op;
 }
 
+// Each frame's reach check is answered 4 s on, a stop or not: the checks asked before the clock land
+// while it stands frozen, so the catch comes the moment the stop ends. One routine carries them all.
+TEST_F(Stalker, ReachChecksUnderWayLandInAStopAndTheCatchComesAsItEnds) {
+    BuildNav();
+    auto player = SpawnPlayer({0.f, 0.f, 1.f});
+    auto stalker = Spawn(player, {0.f, 0.f, 0.f});
+    const auto routines = [&] { return world.scheduler().RoutineCount(stalker->Id()); };
+    StepSeconds(1.f);
+    EXPECT_LE(routines(), 1u) << "one routine, not one per frame";
+    player->OnClockSkillStart.Raise();
+    StepSeconds(3.5f);
+    ASSERT_TRUE(stalker->isTimeStop);
+    EXPECT_TRUE(stalker->playerInAttackRange) << "the checks asked before the stop have landed";
+    EXPECT_FLOAT_EQ(player->Health, 100.f) << "frozen, it catches nobody";
+    EXPECT_LE(routines(), 1u);
+    player->OnClockSkillEnd.Raise();
+    Step();
+    EXPECT_FLOAT_EQ(player->Health, 0.f);
+    EXPECT_TRUE(lose->hasEndGame);
+}
+
+// Switched off, it forgets the checks it owed: back on, it knows its reach 4 s later again.
+TEST_F(Stalker, SwitchedOffAndOnItWaitsItsFourSecondsAgain) {
+    BuildNav();
+    auto player = SpawnPlayer({0.f, 0.f, 1.f});
+    auto stalker = Spawn(player, {0.f, 0.f, 0.f});
+    StepSeconds(3.f);
+    stalker->gameObject().SetActive(false);
+    StepSeconds(0.5f);
+    stalker->gameObject().SetActive(true);
+    StepSeconds(3.9f);
+    EXPECT_FLOAT_EQ(player->Health, 100.f) << "the checks from before it went off were dropped";
+    StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(player->Health, 0.f);
+    EXPECT_LE(world.scheduler().RoutineCount(stalker->Id()), 1u);
+}
+
 } // namespace
 } // namespace bosstest

@@ -1,5 +1,10 @@
 // Bob's second phase: five counted punches then three shots, round and round, with the ranges and
-// pauses each sets; the weapon-ready sound; the bullet; the teleport request at exactly 18.
+// pauses each sets; the weapon-ready sound; the bullet; the teleport request at exactly 18; the wander
+// while the player rides on its head.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "BobFixture.h"
 
 #include "game/bosses/BalaSusController.h"
@@ -111,6 +116,29 @@ TEST_F(PhaseTwo, TheEighteenthCountedAttackRaisesTheTeleportRequestOnce) {
     StepSeconds(1.1f);
     EXPECT_FALSE(bob->tepear) << "the next request needs 18 more";
     EXPECT_FLOAT_EQ(bob->contadorTp, 1.f);
+}
+
+// Ridden, it wanders round where it started, but only to points with room to stand: a crate beside the
+// start (not ground) turns away every point that would put the body against it.
+TEST_F(PhaseTwo, ARiderMakesItWanderOnlyToPointsClearOfWhatIsNotGround) {
+    Wall({12.5f, 1.5f, 0.f}, {15.f, 3.f, 40.f});   // x 5 to 20: half the wander's square
+    BuildNav();
+    auto player = SpawnPlayer({0.f, 2.2f, 0.f});
+    auto bob = Spawn(player);
+    std::vector<eng::vec3> accepted;
+    for (int i = 0; i < 240; ++i) {
+        player->transform().SetPosition(bob->transform().Position() + eng::vec3(0.f, 2.2f, 0.f));
+        Step();
+        ASSERT_FLOAT_EQ(bob->walkPointRange, 20.f) << "frame " << i << ": the rider is on its head";
+        EXPECT_FALSE(bob->alreadyAttacked || bob->pateando) << "no attack on its rider";
+        if (bob->walkPointSet) accepted.push_back(bob->walkPoint);
+        bob->walkPointSet = false;   // a fresh search every frame
+    }
+    ASSERT_GE(accepted.size(), 10u) << "there is room on the free half";
+    for (const eng::vec3& p : accepted) {
+        EXPECT_LT(p.x, 5.f - 0.5f) << "a walk point at " << p.x << ", " << p.z << " is against the crate";
+        EXPECT_LE(std::max(std::abs(p.x), std::abs(p.z)), 20.f) << "within the wander's square round the start";
+    }
 }
 
 } // namespace
