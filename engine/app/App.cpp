@@ -72,6 +72,7 @@ void App::RegisterEngineTypes() {
 }
 
 void App::PrepareWorld(World& world) {
+    if (Content::Loaded()) Content::ApplyLayerNames();
     world.SetBuildList(Content::BuildList(), Content::ExtraScenes());
     std::vector<InputAxis> axes;
     for (const AxisSettings& a : Content::Project().axes)

@@ -195,6 +195,11 @@ const ProjectSettings& Content::Project() {
 const fs::path& Content::Root() { return State().root; }
 bool Content::Loaded() { return State().loaded; }
 
+void Content::ApplyLayerNames() {
+    Layers::Reset();
+    for (auto& [index, name] : State().project.layers) Layers::SetName(index, name);
+}
+
 bool Content::Load(const fs::path& root, std::vector<std::string>* problemsOut) {
     std::vector<std::string> local;
     std::vector<std::string>& problems = problemsOut ? *problemsOut : local;
@@ -209,8 +214,7 @@ bool Content::Load(const fs::path& root, std::vector<std::string>* problemsOut) 
         Problem(problems, project.status == JsonFile::Status::Missing ? projectFile.string() + ": missing" : project.error);
     else
         ParseProject(project.value, projectFile.string(), s.project, problems);
-    Layers::Reset();
-    for (auto& [index, name] : s.project.layers) Layers::SetName(index, name);
+    ApplyLayerNames();
 
     Assets::ClearKind<PrefabData>();
     for (auto& [name, path] : JsonFilesUnder(root / "templates")) {

@@ -55,6 +55,9 @@ public:
     [[nodiscard]] static const ProjectSettings& Project();
     [[nodiscard]] static const std::filesystem::path& Root();
     [[nodiscard]] static bool Loaded();
+    // The layer names are one table for the process; a world started from the content puts the project's
+    // back, whatever a test or a tool wrote into it since the load.
+    static void ApplyLayerNames();
 
     // The build list for World::SetBuildList: each entry builds its scene file.
     [[nodiscard]] static std::vector<SceneEntry> BuildList();

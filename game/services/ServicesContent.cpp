@@ -6,7 +6,9 @@
 namespace game {
 
 void ServicesContent::EnsureLoaded() {
-    if (eng::ServicesConfig::Loaded()) return;
+    // Without content there is no config folder to read (a bare "config" would be the working
+    // folder's); marking the defaults as loaded would keep them from the content that loads later.
+    if (eng::ServicesConfig::Loaded() || !eng::Content::Loaded()) return;
     eng::ServicesConfig::Load(eng::Content::Root() / "config");
 }
 

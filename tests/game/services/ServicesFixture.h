@@ -74,6 +74,7 @@ protected:
         game::MainThreadDispatcher::ClearQueues();
     }
     void TearDown() override {
+        eng::ServicesConfig::Reset();   // the made-up account must not stand in for the content's later
         eng::Connectivity::SetOverride(std::nullopt);
         eng::Log::SetQuiet(false);
     }

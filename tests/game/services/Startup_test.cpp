@@ -4,6 +4,8 @@
 #include "ServicesFixture.h"
 #include "game/services/CheckNetwork.h"
 #include "game/services/CheckTimeFirstGame.h"
+#include "game/services/ServicesContent.h"
+#include "support/GameTypesOnce.h"
 
 namespace servicestest {
 namespace {
@@ -66,6 +68,27 @@ TEST_F(ServicesGame, OfflineNoticeFollowsTheNetworkAtPauseAndResume) {
 }
 
 // ---- dispatcher ----
+
+// The bridge reads the settings when it is made. Made before any content is loaded, it must not settle
+// on the defaults: the content's settings would never come for the rest of the process.
+TEST(ServicesSettings, WaitForTheContentThenComeFromItsConfigFolder) {
+    eng::ServicesConfig::Reset();
+    ASSERT_FALSE(eng::Content::Loaded()) << "no earlier test of this program loads the content";
+    game::ServicesContent::EnsureLoaded();
+    EXPECT_FALSE(eng::ServicesConfig::Loaded());
+    EXPECT_EQ(eng::ServicesConfig::AccountString("/storeUrl"), "");
+
+    testsupport::RegisterGameTypesOnce();
+    ASSERT_TRUE(eng::Content::Load(WHEELHERO_CONTENT_DIR));
+    game::ServicesContent::EnsureLoaded();
+    auto shipped = eng::JsonFile::Load(std::filesystem::path(WHEELHERO_CONTENT_DIR) / "config" / "services.json");
+    ASSERT_TRUE(shipped.Ok());
+    const std::string storeUrl = shipped.value["account"].value("storeUrl", "");
+    ASSERT_FALSE(storeUrl.empty());
+    EXPECT_TRUE(eng::ServicesConfig::Loaded());
+    EXPECT_EQ(eng::ServicesConfig::AccountString("/storeUrl"), storeUrl);
+    eng::ServicesConfig::Reset();
+}
 
 class Dispatcher : public testsupport::WorldTest {
 protected:
