@@ -18,7 +18,6 @@
 #include "game/bosses/BossFreeze.h"
 #include "game/bosses/BossPatrol.h"
 #include "game/bosses/BossReport.h"
-#include "game/bosses/HealthBarController.h"
 #include "game/enemies/ArcProjectile.h"
 #include "game/enemies/HitFlash.h"
 #include "game/missions/Level21Controller.h"
@@ -111,7 +110,6 @@ void WheelChairBoss::Register(eng::TypeRegistry& registry) {
         .Method("DestroyEnemyByHit", &W::DestroyEnemyByHit)
         .Method("TimeStopStart", &W::TimeStopStart)
         .Method("TimeStopEnd", &W::TimeStopEnd);
-    HealthBarController::TrackBoss<W>("WheelChairBoss", &W::OnHealthChanged, &W::health);
 }
 
 // ------------------------------------------------------------------------------------ wake-up
