@@ -1,6 +1,5 @@
 #include "game/ByNameUses.h"
 
-#include "game/bosses/BossCalls.h"
 #include "game/player/DamageTargets.h"
 
 namespace game {

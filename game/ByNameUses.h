@@ -8,8 +8,7 @@
 namespace game {
 
 // Every name the game's code calls, reads or sets by name, with the parameters (or the value type) it
-// expects: the by-name rows of the damage lists and the declared calls of the bosses, the level's own
-// classes and the arena bot.
+// expects: the damage lists' rows whose receivers are named before their classes exist.
 [[nodiscard]] std::vector<eng::NamedUse> ByNameUses();
 
 // What the registry lacks for those uses, one line each ("HatBoss has no method ThrowHat()"); a use

@@ -2,8 +2,8 @@
 // Reaching a registered type by its name, for what cannot be typed: a binding that scene data makes, or
 // a class that code names before it is written. Each name is declared once, beside the operation it
 // stands for, with the parameters (or the value type) its receivers declare:
-//     namespace damage_ops { inline constexpr eng::MethodName<float> StunByPedo{"StunByPedo"}; }
-//     inline constexpr eng::TypeName BossScript{"BossScript"};
+//     inline constexpr eng::MethodName<float> Open{"Open"};   // seconds it takes
+//     inline constexpr eng::TypeName Door{"Door"};
 // A call checks the receiver's registration and logs when the method is missing or takes other
 // parameters; a misspelt name cannot pass silently. Declared uses (NamedUse) are what a check walks
 // against the registry, so a registered type that lacks a declared operation fails a test.

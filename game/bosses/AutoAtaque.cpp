@@ -14,7 +14,6 @@
 #include "game/bosses/BossPatrol.h"
 #include "game/bosses/BossReport.h"
 #include "game/core/DetachedSound.h"
-#include "game/bosses/HealthBarController.h"
 #include "game/enemies/ArcProjectile.h"
 #include "game/enemies/HitFlash.h"
 
@@ -49,7 +48,6 @@ void AutoAtaque::Register(eng::TypeRegistry& registry) {
         .Method("TakeDamageByHit", &A::TakeDamageByHit)
         .Method("Shoot", &A::Shoot)
         .Method("ResetAttack", &A::ResetAttack);
-    HealthBarController::TrackBoss<A>("AutoAtaque", &A::OnHealthChanged, &A::health);
 }
 
 void AutoAtaque::OnStart() {

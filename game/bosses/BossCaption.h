@@ -17,7 +17,6 @@ protected:
     template <class T> static void AddCommon(eng::TypeBuilder<T>& b, const char* captionField) {
         b.Field("obj", &T::obj).Field(captionField, &T::caption);
     }
-    [[nodiscard]] eng::Ref<eng::Component> FindBoss(std::string_view type) const;
 
     virtual void FetchBoss() = 0;
     [[nodiscard]] virtual std::string_view Text() const = 0;

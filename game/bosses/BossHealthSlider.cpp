@@ -4,22 +4,10 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
-#include "game/bosses/BossCalls.h"
-#include "engine/core/ByName.h"
 
 void BossHealthSlider::OnCreate() {
     slider = GetComponent<eng::Slider>();
     FetchBoss();
-}
-
-eng::Ref<eng::Component> BossHealthSlider::FindBoss(std::string_view type) const {
-    eng::Component* boss = obj ? eng::ByName::Find(*obj, eng::TypeName{type}) : nullptr;
-    return boss ? boss->Self() : eng::Ref<eng::Component>();
-}
-
-std::optional<float> BossHealthSlider::HealthField(const eng::Ref<eng::Component>& boss) {
-    if (const eng::Component* c = boss.Get()) return eng::ByName::Get(*c, eng::FieldName<float>{boss_calls::health});
-    return std::nullopt;
 }
 
 void BossHealthSlider::OnUpdate() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <optional>
-#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
@@ -22,10 +21,6 @@ protected:
     template <class T> static void AddCommon(eng::TypeBuilder<T>& b) {
         b.Field("obj", &T::obj).Field("MaxVida", &T::MaxVida).Field("fillImage", &T::fillImage);
     }
-    // The component of that registered type on obj, for bosses this subsystem cannot name.
-    [[nodiscard]] eng::Ref<eng::Component> FindBoss(std::string_view type) const;
-    [[nodiscard]] static std::optional<float> HealthField(const eng::Ref<eng::Component>& boss);
-
     virtual void FetchBoss() = 0;
     // Empty when there is no boss (never found, or destroyed).
     [[nodiscard]] virtual std::optional<float> BossHealthNow() const = 0;

@@ -15,10 +15,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/bosses/BossCalls.h"
 #include "game/bosses/BossPatrol.h"
 #include "game/bosses/BossReport.h"
-#include "game/bosses/HealthBarController.h"
 #include "game/core/AchievementManager.h"
 #include "game/enemies/HitFlash.h"
 #include "game/enemies/InstanciaPartesAbajo.h"
@@ -106,7 +104,6 @@ void BossScript::Register(eng::TypeRegistry& registry) {
         .Method("TimeStopStart", &B::TimeStopStart)
         .Method("TimeStopEnd", &B::TimeStopEnd)
         .Method("ResetAllStates", &B::ResetAllStates);
-    HealthBarController::TrackBoss<B>("BossScript", &B::OnHealthChanged, &B::Health);
 }
 
 // ------------------------------------------------------------------------------------ wake-up

@@ -8,7 +8,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/bosses/BossPatrol.h"
 #include "game/bosses/BossReport.h"
-#include "game/bosses/HealthBarController.h"
 #include "game/enemies/PausableProjectile.h"
 #include "game/missions/Level11Controller.h"
 #include "game/player/PlayerController.h"
@@ -40,7 +39,6 @@ void HatBoss::Register(eng::TypeRegistry& registry) {
         .Method("ResetAttack", &H::ResetAttack)
         .Method("DestroyEnemy", &H::DestroyEnemy)
         .Method("DestroyEnemyByHit", &H::DestroyEnemyByHit);
-    HealthBarController::TrackBoss<H>("HatBoss", &H::OnHealthChanged, &H::health);
 }
 
 void HatBoss::OnCreate() {

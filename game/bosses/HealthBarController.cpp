@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,44 +14,42 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/bosses/AutoAtaque.h"
-#include "game/bosses/BossCalls.h"
 #include "game/bosses/BossScript.h"
 #include "game/bosses/HatBoss.h"
 #include "game/bosses/MotocierraBoss.h"
 #include "game/bosses/WheelChairBoss.h"
-#include "engine/core/ByName.h"
 
-namespace {
-// Stores the boss of that kind found on the object, if any, in its field of the bar.
-using FindBoss = eng::Component* (*)(HealthBarController&, const eng::GameObject&);
-
-template <class T, eng::Ref<T> HealthBarController::*field>
-eng::Component* FindTyped(HealthBarController& bar, const eng::GameObject& object) {
-    bar.*field = object.GetComponent<T>();
-    return (bar.*field).Get();
-}
-
-template <const std::string_view& type, eng::Ref<eng::Component> HealthBarController::*field>
-eng::Component* FindNamed(HealthBarController& bar, const eng::GameObject& object) {
-    eng::Component* c = eng::ByName::Find(object, eng::TypeName{type});
-    bar.*field = c ? c->Self() : eng::Ref<eng::Component>();
-    return c;
-}
-
-struct BarBoss {
-    std::string_view type;
-    FindBoss find;
+struct HealthBarController::BarBoss {
+    eng::Component* (*find)(HealthBarController&, const eng::GameObject&);   // also stores it on the bar
+    float (*health)(const eng::Component&);
+    eng::Subscription (*subscribe)(eng::Component&, std::function<void(float, float)>);
     float startingHealth;
     std::string_view maxText;
-    std::string_view healthField;
 };
+
+namespace {
+using Bar = HealthBarController;
+
+template <class T, eng::Ref<T> Bar::*field, auto health, auto event>
+constexpr Bar::BarBoss Row(float startingHealth, std::string_view maxText) {
+    return {[](Bar& bar, const eng::GameObject& object) -> eng::Component* {
+                bar.*field = object.GetComponent<T>();
+                return (bar.*field).Get();
+            },
+            [](const eng::Component& c) -> float { return static_cast<const T&>(c).*health; },
+            [](eng::Component& c, std::function<void(float, float)> handler) {
+                return (static_cast<T&>(c).*event).Subscribe(std::move(handler));
+            },
+            startingHealth, maxText};
+}
+
 // The order decides which boss a bar follows when its object holds several.
-const std::array<BarBoss, 5> kBarBosses{{
-    {"BossScript", &FindTyped<BossScript, &HealthBarController::bossHealth>, 100.f, "/100", "Health"},
-    {"HatBoss", &FindTyped<HatBoss, &HealthBarController::hatBoss>, 200.f, "/200", "health"},
-    {"MotocierraBoss", &FindTyped<MotocierraBoss, &HealthBarController::motocierraBoss>, 500.f, "/500", "health"},
-    {"AutoAtaque", &FindTyped<AutoAtaque, &HealthBarController::autoAtaque>, 160.f, "/160", "health"},
-    {"WheelChairBoss", &FindTyped<WheelChairBoss, &HealthBarController::wheelChairBoss>, 1000.f, "/1000", "health"},
+const std::array<Bar::BarBoss, 5> kBarBosses{{
+    Row<BossScript, &Bar::bossHealth, &BossScript::Health, &BossScript::OnHealthChanged>(100.f, "/100"),
+    Row<HatBoss, &Bar::hatBoss, &HatBoss::health, &HatBoss::OnHealthChanged>(200.f, "/200"),
+    Row<MotocierraBoss, &Bar::motocierraBoss, &MotocierraBoss::health, &MotocierraBoss::OnHealthChanged>(500.f, "/500"),
+    Row<AutoAtaque, &Bar::autoAtaque, &AutoAtaque::health, &AutoAtaque::OnHealthChanged>(160.f, "/160"),
+    Row<WheelChairBoss, &Bar::wheelChairBoss, &WheelChairBoss::health, &WheelChairBoss::OnHealthChanged>(1000.f, "/1000"),
 }};
 
 std::string General(float value) {
@@ -57,13 +58,6 @@ std::string General(float value) {
     return buffer;
 }
 } // namespace
-
-std::map<std::string, HealthBarController::BossHooks, std::less<>>& HealthBarController::Bosses() {
-    static std::map<std::string, BossHooks, std::less<>> bosses;
-    return bosses;
-}
-
-void HealthBarController::AddBoss(std::string typeName, BossHooks hooks) { Bosses()[std::move(typeName)] = std::move(hooks); }
 
 void HealthBarController::Register(eng::TypeRegistry& registry) {
     using H = HealthBarController;
@@ -86,9 +80,8 @@ void HealthBarController::OnCreate() {
             eng::Component* c = boss.find(*this, *obj);
             if (!c || tracked) continue;
             tracked = c->Self();
-            trackedType = boss.type;
+            tracking = &boss;
             StartingHealth = boss.startingHealth;
-            maxText = boss.maxText;
         }
     }
     if (!tracked) eng::Log::Warning("HealthBarController on ", gameObject().Path(), ": obj holds no boss, the bar shows 0/0");
@@ -97,13 +90,8 @@ void HealthBarController::OnCreate() {
 
 void HealthBarController::OnEnable() {
     eng::Component* boss = tracked.Get();
-    if (!boss) return;
-    auto hooks = Bosses().find(trackedType);
-    if (hooks == Bosses().end()) {
-        eng::Log::Warning("HealthBarController on ", gameObject().Path(), ": ", trackedType, " sends no health changes");
-        return;
-    }
-    subscription = hooks->second.subscribe(*boss, [this](float oldHp, float newHp) { OnHealthChanged(oldHp, newHp); });
+    if (!boss || !tracking) return;
+    subscription = tracking->subscribe(*boss, [this](float oldHp, float newHp) { OnHealthChanged(oldHp, newHp); });
 }
 
 void HealthBarController::OnDisable() {
@@ -116,16 +104,11 @@ void HealthBarController::UpdateHpText() {
     eng::Component* boss = tracked.Get();
     if (!boss) {
         // Also a boss that is gone: its last text stays.
-        if (!trackedType.empty()) return;
+        if (tracking) return;
         HpText->text = "0/" + General(StartingHealth);
         return;
     }
-    float health = 0.f;
-    if (auto hooks = Bosses().find(trackedType); hooks != Bosses().end()) health = hooks->second.health(*boss);
-    else
-        for (const BarBoss& b : kBarBosses)
-            if (b.type == trackedType) health = eng::ByName::Get(*boss, eng::FieldName<float>{b.healthField}).value_or(0.f);
-    HpText->text = General(std::max(health, 0.f)) + std::string(maxText);
+    HpText->text = General(std::max(tracking->health(*boss), 0.f)) + std::string(tracking->maxText);
 }
 
 void HealthBarController::OnHealthChanged(float oldHp, float newHp) {

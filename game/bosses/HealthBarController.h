@@ -1,9 +1,5 @@
 #pragma once
-#include <functional>
-#include <map>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -27,19 +23,8 @@ class HealthBarController final : public eng::Component {
 public:
     static void Register(eng::TypeRegistry& registry);
 
-    // How the bar reaches a boss type's health event and field; each boss registers its own.
-    struct BossHooks {
-        std::function<float(const eng::Component&)> health;
-        std::function<eng::Subscription(eng::Component&, std::function<void(float, float)>)> subscribe;
-    };
-    template <class T> static void TrackBoss(std::string typeName, eng::Event<float, float> T::*event, float T::*health) {
-        AddBoss(std::move(typeName),
-                {[health](const eng::Component& c) { return static_cast<const T&>(c).*health; },
-                 [event](eng::Component& c, std::function<void(float, float)> handler) {
-                     return (static_cast<T&>(c).*event).Subscribe(std::move(handler));
-                 }});
-    }
-    static void AddBoss(std::string typeName, BossHooks hooks);
+    // One boss type the bar can follow: how it finds it, reads its health and hears its changes.
+    struct BarBoss;
 
     // scene data
     eng::ObjectRef obj;
@@ -48,8 +33,7 @@ public:
     float whiteDelay = 0.3f;          // s of game time before the trail moves
     float whiteLerpDuration = 0.5f;   // s the trail takes
 
-    // taken when created: the boss components found on obj (only the tracked one is followed); the bosses
-    // of the later levels are found by their registered names
+    // taken when created: the boss components found on obj (only the tracked one is followed)
     eng::Ref<BossScript> bossHealth;
     eng::Ref<HatBoss> hatBoss;
     eng::Ref<MotocierraBoss> motocierraBoss;
@@ -72,11 +56,8 @@ private:
     eng::Routine Trail();
     void ShowWhite(float fill);
 
-    static std::map<std::string, BossHooks, std::less<>>& Bosses();
-
     eng::Ref<eng::Component> tracked;
-    std::string_view trackedType;
-    std::string_view maxText;
+    const BarBoss* tracking = nullptr;   // the row of the boss found, kept when the boss is gone
     std::optional<eng::RoutineId> trail;
     eng::Subscription subscription;
 };

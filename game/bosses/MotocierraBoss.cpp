@@ -10,7 +10,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/bosses/BossPatrol.h"
 #include "game/bosses/BossReport.h"
-#include "game/bosses/HealthBarController.h"
 #include "game/enemies/HitFlash.h"
 #include "game/player/DamageDispatch.h"
 #include "game/player/PlayerController.h"
@@ -47,7 +46,6 @@ void MotocierraBoss::Register(eng::TypeRegistry& registry) {
         .Method("ResetAttack", &M::ResetAttack)
         .Method("DestroyEnemy", &M::DestroyEnemy)
         .Method("DestroyEnemyByHit", &M::DestroyEnemyByHit);
-    HealthBarController::TrackBoss<M>("MotocierraBoss", &M::OnHealthChanged, &M::health);
 }
 
 void MotocierraBoss::OnCreate() {

@@ -17,7 +17,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/bosses/BossPatrol.h"
 #include "game/bosses/BossReport.h"
-#include "game/bosses/HealthBarController.h"
 #include "game/enemies/ArcProjectile.h"
 #include "game/enemies/HitFlash.h"
 #include "game/missions/Level21Controller.h"
@@ -110,7 +109,6 @@ void WheelChairBoss::Register(eng::TypeRegistry& registry) {
         .Method("DestroyEnemyByHit", &W::DestroyEnemyByHit)
         .Method("TimeStopStart", &W::TimeStopStart)
         .Method("TimeStopEnd", &W::TimeStopEnd);
-    HealthBarController::TrackBoss<W>("WheelChairBoss", &W::OnHealthChanged, &W::health);
 }
 
 // ------------------------------------------------------------------------------------ wake-up

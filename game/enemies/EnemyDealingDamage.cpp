@@ -2,7 +2,6 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/bosses/AutoAtaque.h"
-#include "game/bosses/BossCalls.h"
 #include "game/bosses/BossScript.h"
 #include "game/bosses/HatBoss.h"
 #include "game/bosses/MotocierraBoss.h"
@@ -13,11 +12,6 @@
 
 namespace {
 template <class T> eng::Ref<T> On(const eng::ObjectRef& target) { return target ? target->GetComponent<T>() : eng::Ref<T>(); }
-
-void Forward(const eng::ObjectRef& target, eng::TypeName boss, eng::MethodName<> event) {
-    if (!target) return;
-    if (eng::Component* c = eng::ByName::Find(*target, boss)) eng::ByName::Call(*c, event);
-}
 } // namespace
 
 void EnemyDealingDamage::DealingDamage() {

@@ -9,7 +9,7 @@ class UltimateEnemy;
 class UltimateBazookaEnemy;
 
 // Sits on an animated enemy or boss model: the clips raise events by these method names and the relay
-// hands each to the behaviour it belongs to; the bosses through their declared names (BossCalls.h).
+// hands each to the behaviour it belongs to, found on the object the model's scene data names.
 class EnemyDealingDamage final : public eng::Component {
 public:
     static void Register(eng::TypeRegistry& registry);

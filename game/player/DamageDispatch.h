@@ -3,7 +3,7 @@
 // base class of the receivers: an attack runs a sphere query and then tries a fixed list of rows
 // (DamageTargets.h) on each collider found; a row names one receiver type and one operation, and is
 // called on every collider whose object carries that receiver. A receiver whose class is in the game is
-// called typed; one the game names before its class exists is called by its declared name (DamageOps.h).
+// called typed; one the game names before its class exists is called by its declared names (Named).
 #include <functional>
 #include <optional>
 #include <span>
@@ -37,7 +37,7 @@ struct DamageArgs {
 enum class DamageThen {
     Nothing,
     Effect,              // the dealer's impact effect at the collider
-    EffectAtImpactPos,   // the same at the boss's ImpactPos
+    EffectAtImpactPos,   // the same at the row's impact point, when the receiver has one set
     Blood,               // the projectile's blood, and a bullet is spent
     ChainsawDiscOnly,    // only a chainsaw disc tries this row, and it is not a hit
     Score,               // the whack-a-mole point
@@ -54,6 +54,7 @@ struct DamageTarget {
     bool (*call)(eng::Component&, const DamageArgs&) = nullptr;   // false: the operation did not run
     DamageThen then = DamageThen::Nothing;
     std::optional<float> fixedAmount;   // handed instead of the dealer's amount
+    eng::ObjectRef (*impactPos)(const eng::Component&) = nullptr;   // EffectAtImpactPos: where the effect goes
     eng::NamedUse byName{};             // rows reached by name: what the receiver must register
 };
 
@@ -112,6 +113,15 @@ constexpr DamageTarget Typed(std::string_view receiver, std::string_view operati
     };
     t.then = then;
     t.fixedAmount = fixedAmount;
+    return t;
+}
+
+// A typed row whose effect goes at the receiver's impact point: Where is its ObjectRef member (or its
+// base's); an unset one leaves the effect at the collider.
+template <class Receiver, auto Op, auto Where>
+constexpr DamageTarget TypedAtImpactPos(std::string_view receiver, std::string_view operation) {
+    DamageTarget t = Typed<Receiver, Op>(receiver, operation, DamageThen::EffectAtImpactPos);
+    t.impactPos = [](const eng::Component& c) -> eng::ObjectRef { return static_cast<const Receiver&>(c).*Where; };
     return t;
 }
 

@@ -19,7 +19,6 @@
 #include "game/enemies/legacy/npc.h"
 #include "game/arena/FakePlayer.h"
 #include "game/bosses/AutoAtaque.h"
-#include "game/bosses/BossCalls.h"
 #include "game/bosses/BossScript.h"
 #include "game/bosses/HatBoss.h"
 #include "game/bosses/MotocierraBoss.h"
@@ -31,25 +30,24 @@
 #include "game/missions/legacy/ControladorBarril.h"
 #include "game/missions/props/BreakableWall.h"
 #include "game/missions/props/Tree.h"
-#include "game/player/DamageOps.h"
 #include "game/player/PlayerController.h"
 
 namespace damage_targets {
 namespace {
 
-using damage_rows::Named;
 using damage_rows::Typed;
-using namespace bosses;
-namespace ops = damage_ops;
+using damage_rows::TypedAtImpactPos;
 
 constexpr auto kNothing = DamageThen::Nothing;
 constexpr auto kEffect = DamageThen::Effect;
-constexpr auto kAtImpactPos = DamageThen::EffectAtImpactPos;
 constexpr auto kBlood = DamageThen::Blood;
 constexpr float kOneSecond = 1.f;
 
 // A row whose receiver class is in the game, called typed.
 #define TYPED(Receiver, Operation, ...) Typed<Receiver, &Receiver::Operation>(#Receiver, #Operation __VA_OPT__(, ) __VA_ARGS__)
+// The same, with the dealer's effect at the receiver's ImpactPos.
+#define AT_IMPACT_POS(Receiver, Operation) \
+    TypedAtImpactPos<Receiver, &Receiver::Operation, &Receiver::ImpactPos>(#Receiver, #Operation)
 
 // The player's damage is overloaded: with the dealer's direction (a push) or without.
 constexpr void (PlayerController::*kPlayerHitFrom)(float, eng::vec3) = &PlayerController::TakeDamage;
@@ -99,11 +97,11 @@ constexpr DamageTarget kMeleeHit[] = {
     TYPED(UltimateBazookaEnemy,    TakeDamageByHit,               kEffect),
     TYPED(npc,                     TakeDamageByHit,               kEffect),
     TYPED(BossScript,              TakeDamageByHit,               kEffect),
-    TYPED(HatBoss,                 TakeDamageByHit,               kAtImpactPos),
+    AT_IMPACT_POS(HatBoss,         TakeDamageByHit),
     TYPED(SniperFinger,            TakeDamage,                    kEffect),
-    TYPED(MotocierraBoss,          TakeDamageByHit,               kAtImpactPos),
+    AT_IMPACT_POS(MotocierraBoss,  TakeDamageByHit),
     TYPED(SusControllerFaseDos,    TakeDamageByHit,               kEffect),
-    TYPED(WheelChairBoss,          TakeDamageByHit,               kAtImpactPos),
+    AT_IMPACT_POS(WheelChairBoss,  TakeDamageByHit),
     Typed<FakePlayer, kBotHit>("FakePlayer", "TakeDamage", kEffect),
 };
 
@@ -261,6 +259,7 @@ constexpr DamageTarget kOlderChainsaw[] = {
 };
 
 #undef TYPED
+#undef AT_IMPACT_POS
 
 constexpr std::span<const DamageTarget> kAll[] = {kProjectile, kMeleeHit,   kFartStun,       kChainsawSweep,
                                                    kBombRemote, kThrownBomb, kBatSwing,       kOlderMelee,

@@ -21,7 +21,6 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/bosses/BossCalls.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/PauseMenu.h"
 #include "game/missions/props/RedButton.h"
@@ -481,9 +480,8 @@ void PlayerController::AreaPass(vec3 center, float radius, std::span<const Damag
                 AchievementManager::Instance->AddProgress(AchievementType::UsingFartStunEnemies, 1);
             if (!withEffects || !ImpactFX || row.then == DamageThen::Nothing) continue;
             vec3 fxAt = at;
-            if (row.then == DamageThen::EffectAtImpactPos)
-                if (eng::ObjectRef impact = eng::ByName::Get(*hit, bosses::ImpactPos).value_or(eng::ObjectRef{}))
-                    fxAt = impact->transform().Position();
+            if (row.then == DamageThen::EffectAtImpactPos && row.impactPos)
+                if (eng::ObjectRef impact = row.impactPos(*hit)) fxAt = impact->transform().Position();
             world().Instantiate(ImpactFX, fxAt, kUnrotated);
         }
     }

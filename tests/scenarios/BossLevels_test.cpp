@@ -268,17 +268,25 @@ TEST(BossLevels, TheAutopilotCutsMiguelDownAndHisChainsawStaysBehind) {
     ASSERT_TRUE(session.Launch("BossChainsawTest"));
     auto& world = session.world();
     int attacksSeen = 0;
+    bool sparkAtImpact = false;
     testsupport::AutopilotSettings settings;
     settings.skills = {{"LeftShift", 5.f, 1, 1.f}};
     testsupport::Autopilot pilot(world, {Goal::Click(kStart), Goal::KillAll()}, settings);
     ASSERT_TRUE(pilot.RunUntil([&] {
         if (auto miguel = world.FindObjectOfType<MotocierraBoss>()) {
             attacksSeen = std::max(attacksSeen, miguel->attackNumber + 1);
+            if (miguel->ImpactPos)
+                world.ForEachObject([&](eng::GameObject& o) {
+                    if (o.Name() == "ImpactFX" &&
+                        glm::distance(o.transform().Position(), miguel->ImpactPos->transform().Position()) < 0.3f)
+                        sparkAtImpact = true;
+                });
             return false;
         }
         return true;
     }, 180.f, "Miguel's death"));
     EXPECT_GE(attacksSeen, 2) << "his cycle went on while he fought";
+    EXPECT_TRUE(sparkAtImpact) << "a blow's spark went at his impact point, above his feet";
     EXPECT_TRUE(world.Find("MiguelChainsaw")) << "the chainsaw left behind";
     EXPECT_EQ(session.Text("BossBar/Bar/HpText"), "0/500");
     EXPECT_EQ(session.Text("BossBar/Name"), "Miguel: ");

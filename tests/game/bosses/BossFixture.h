@@ -11,7 +11,6 @@
 #include "game/bosses/AutoAtaque.h"
 #include "game/bosses/BackroomMonster.h"
 #include "game/bosses/BalaSniper.h"
-#include "game/bosses/BossCalls.h"
 #include "game/bosses/BossScript.h"
 #include "game/bosses/HealthBarController.h"
 #include "game/bosses/SniperFinger.h"

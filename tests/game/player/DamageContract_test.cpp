@@ -6,6 +6,7 @@
 #include "engine/core/Layers.h"
 #include "game/player/Bomb.h"
 #include "game/player/Bonk.h"
+#include "game/enemies/EnemyFixture.h"
 #include "game/player/SombreroHectorLanza.h"
 #include "support/NamedCase.h"
 
@@ -134,6 +135,52 @@ TEST_F(Dealers, TwoCollidersOfOneTargetAreTreatedTwice) {
     player->DaniarExplosion(100);
     EXPECT_EQ(std::count(Log().begin(), Log().end(), "UltimateEnemy.TakeDamageByBombRemoteControl:100"), 2);
 }
+
+// The melee effect goes at a boss's impact point when the boss has one set, else at the collider it hit;
+// the receivers without that rule never look for one.
+struct ImpactCase : testsupport::NamedCase {
+    eng::ObjectRef* (*receiver)(eng::GameObject&);   // adds it idle; its ImpactPos, if it has that field
+    bool impactSet;
+    bool atImpact;
+};
+
+template <class T> eng::ObjectRef* IdleWithImpactPos(eng::GameObject& o) {
+    auto c = Idle<T>(o);
+    if constexpr (requires { c->ImpactPos; }) return &c->ImpactPos;
+    else return nullptr;
+}
+
+class MeleeEffect : public Dealers, public testing::WithParamInterface<ImpactCase> {};
+
+TEST_P(MeleeEffect, GoesAtTheImpactPointOfTheBossesThatHaveOne) {
+    const ImpactCase& c = GetParam();
+    auto player = SpawnPlayer({0.f, 0.f, 0.f});
+    player->ImpactFX = enemytest::MakePrefab("Spark", eng::Json::parse(R"({"name": "Spark"})"));
+    auto& target = Make("Target");
+    target.transform().SetPosition({0.f, 0.f, 2.f});
+    target.AddComponent<eng::SphereCollider>()->radius = 0.1f;
+    auto& impact = Make("Impact", &target.transform());
+    impact.transform().SetLocalPosition({0.f, 1.5f, 0.5f});
+    eng::ObjectRef* impactPos = c.receiver(target);
+    if (c.impactSet) {
+        ASSERT_NE(impactPos, nullptr);
+        *impactPos = impact.Self();
+    }
+    Step();
+    player->NormalAttackDealingDamage();
+    eng::ObjectRef spark = world.Find("Spark");
+    ASSERT_TRUE(spark) << "the hit made its effect";
+    const eng::vec3 expected = c.atImpact ? impact.transform().Position() : target.transform().Position();
+    EXPECT_LT(glm::distance(spark->transform().Position(), expected), 1e-4f);
+}
+INSTANTIATE_TEST_SUITE_P(Receivers, MeleeEffect, testing::Values(
+    ImpactCase{"HatBossAtItsImpactPoint", &IdleWithImpactPos<HatBoss>, true, true},
+    ImpactCase{"HatBossWithoutOneAtTheCollider", &IdleWithImpactPos<HatBoss>, false, false},
+    ImpactCase{"MotocierraBossAtItsImpactPoint", &IdleWithImpactPos<MotocierraBoss>, true, true},
+    ImpactCase{"WheelChairBossAtItsImpactPoint", &IdleWithImpactPos<WheelChairBoss>, true, true},
+    ImpactCase{"WheelChairBossWithoutOneAtTheCollider", &IdleWithImpactPos<WheelChairBoss>, false, false},
+    ImpactCase{"SoldierAtTheCollider", &IdleWithImpactPos<UltimateEnemy>, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RangeCase : testsupport::NamedCase {
     float radius;

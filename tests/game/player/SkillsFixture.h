@@ -73,6 +73,15 @@ inline void LogTypedRow(const DamageTarget& row, const eng::Component& receiver,
     Log().push_back(line);
 }
 
+// A receiver kept out of play: disabled, with health to spare.
+template <class T> eng::Ref<T> Idle(eng::GameObject& o) {
+    auto c = o.AddComponent<T>();
+    if constexpr (requires { c->Health; }) c->Health = 1e6f;
+    if constexpr (requires { c->health; }) c->health = 1e6f;
+    c->SetEnabled(false);
+    return c;
+}
+
 class SkillsTest : public playertest::PlayerTest {
 protected:
     SkillsTest() {
@@ -116,15 +125,6 @@ protected:
         Idle<WheelChairBoss>(o);
         o.AddComponent<TargetMark>();
         return o;
-    }
-
-private:
-    template <class T> static eng::Ref<T> Idle(eng::GameObject& o) {
-        auto c = o.AddComponent<T>();
-        if constexpr (requires { c->Health; }) c->Health = 1e6f;
-        if constexpr (requires { c->health; }) c->health = 1e6f;
-        c->SetEnabled(false);
-        return c;
     }
 };
 
